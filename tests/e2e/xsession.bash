@@ -1,0 +1,94 @@
+# Helpers shared by the end-to-end scripts: a private X server (and window
+# manager where one is needed), the card started on it, and a cleanup that
+# leaves no process behind. Sourced, not run; its name keeps it out of the
+# *.sh glob that makes the tests.
+
+set -euo pipefail
+
+: "${LUMARET_BUILD_DIR:?set by CTest}"
+lumaret="$LUMARET_BUILD_DIR/toolkit/sdl/lumaret"
+workdir=$(mktemp -d)
+started_pids=()
+
+cleanup() {
+    local pid
+    for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
+        pid=${started_pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display number it picks itself and exports DISPLAY.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+    started_pids+=($!)
+    for _ in $(seq 100); do
+        if grep -q '^[0-9]' "$workdir/display" 2>/dev/null; then
+            export DISPLAY=":$(head -1 "$workdir/display")"
+            return
+        fi
+        sleep 0.05
+    done
+    fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
+}
+
+start_window_manager() {
+    openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+    started_pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        sleep 0.05
+    done
+    fail "openbox did not start"
+}
+
+# Starts the card; sets card_pid and card_window (the client window).
+start_card() {
+    "$lumaret" >"$workdir/card.out" 2>"$workdir/card.err" &
+    card_pid=$!
+    started_pids+=("$card_pid")
+    card_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$card_pid" | head -1) ||
+        fail "the card's window did not appear: $(cat "$workdir/card.err")"
+}
+
+# Waits up to the given seconds for the card to end; sets card_status.
+wait_card_exit() {
+    local seconds=$1
+    for _ in $(seq $((seconds * 20))); do
+        if ! kill -0 "$card_pid" 2>/dev/null; then
+            card_status=0
+            wait "$card_pid" || card_status=$?
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+card_alive() {
+    kill -0 "$card_pid" 2>/dev/null
+}
+
+# A screenshot of the card's client area.
+screenshot() {
+    import -window "$card_window" "$1"
+}
+
+# Counts the pixels of an image region that are clearly red.
+count_red() {
+    local image=$1 geometry=$2
+    convert "$image" -crop "$geometry" +repage txt:- |
+        awk -F'#' 'NR > 1 {
+            hex = substr($2, 1, 6)
+            r = strtonum("0x" substr(hex, 1, 2)); g = strtonum("0x" substr(hex, 3, 2)); b = strtonum("0x" substr(hex, 5, 2))
+            if (r >= 150 && g <= 80 && b <= 80) n++
+        } END { print n + 0 }'
+}

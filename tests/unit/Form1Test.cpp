@@ -1,0 +1,227 @@
+#include <memory>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "SyntheticForms.h"
+#include "toolkit/Application.h"
+#include "toolkit/headless/HeadlessBackend.h"
+#include "window/Form1.h"
+#include "window/Module1.h"
+
+using testing_support::SyntheticForm;
+using toolkit::Int16;
+
+namespace {
+
+struct LoadedForm1 {
+    LoadedForm1() : module(std::make_unique<Module1>()), form(std::make_unique<Form1>(backend, *module))
+    {
+        form->raiseLoad();
+    }
+
+    toolkit::headless::HeadlessBackend backend;
+    std::unique_ptr<Module1> module;
+    std::unique_ptr<Form1> form;
+};
+
+TEST(Form1, LoadReadiesTheSlideshowWithOnlyElementZeroShownAtItsDesignPlace)
+{
+    LoadedForm1 f;
+    EXPECT_EQ(f.module->ballState.value(), 1);
+    EXPECT_EQ(f.module->ballIndex.value(), 0);
+    EXPECT_EQ(f.module->lastBall.value(), 17);
+    EXPECT_EQ(f.module->ballStep.value(), 15);
+    for (const auto& box : f.form->pictureBoxes())
+        EXPECT_EQ(box->Visible(), box->Index() == Int16(0)) << box->Index()->value();
+    const toolkit::PictureBox& first = f.form->picball.Item(0);
+    EXPECT_EQ(first.Left(), -5880.0f / 0.99375f);
+    EXPECT_EQ(first.Top(), -7680.0f);
+    // Its bottom-right corner shows 32 x 29 pixels into the client area.
+    toolkit::PixelRect rect = first.pixelRect();
+    EXPECT_EQ(rect.x + rect.width, 32);
+    EXPECT_EQ(rect.y + rect.height, 29);
+}
+
+TEST(Form1, LoadRunsLoadTablesFirst)
+{
+    LoadedForm1 f;
+    EXPECT_EQ(toolkit::toUtf8(f.module->tables.countryLines(61)), "ΕΛΛΑΔΑ;0;0");
+    EXPECT_EQ(f.module->tables.lineNo.value(), 612);
+}
+
+TEST(Form1, ScaleReadsStoredTwipsInUnits)
+{
+    LoadedForm1 f;
+    EXPECT_EQ(f.form->horizontalUnits(15105), 15200.0f);
+    EXPECT_EQ(f.form->verticalUnits(10725), 10725.0f);
+    // Written values read back unchanged.
+    f.form->picball.Item(3).Move(-0.1f, 12345.678f);
+    EXPECT_EQ(f.form->picball.Item(3).Left(), -0.1f);
+    EXPECT_EQ(f.form->picball.Item(3).Top(), 12345.678f);
+}
+
+TEST(Form1, PicballElementsTakeTheirPicturesPixelSize)
+{
+    struct Case {
+        int index;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {0, 424, 541}, {1, 458, 603}, {2, 456, 645}, {3, 356, 499}, {4, 721, 490}, {5, 506, 637},
+        {6, 500, 639}, {7, 500, 639}, {8, 506, 637}, {9, 380, 593}, {10, 374, 589}, {11, 755, 584},
+        {12, 416, 569}, {13, 829, 610}, {14, 432, 557}, {15, 478, 521}, {16, 428, 541}, {17, 450, 595},
+    };
+    LoadedForm1 f;
+    EXPECT_EQ(f.form->picball.Count().value(), 18);
+    for (const Case& c : cases) {
+        const toolkit::PictureBox& box = f.form->picball.Item(c.index);
+        EXPECT_EQ(box.picture().width(), c.width) << c.index;
+        EXPECT_EQ(box.picture().height(), c.height) << c.index;
+        EXPECT_EQ(box.Width(), static_cast<float>(c.width * 15) / 0.99375f) << c.index;
+        EXPECT_EQ(box.Height(), static_cast<float>(c.height * 15)) << c.index;
+    }
+    EXPECT_EQ(f.form->picball.Item(0).Width(), 6400.0f);
+}
+
+TEST(Form1, OuterSizeIsClientPlusFrameInTwips)
+{
+    LoadedForm1 f;
+    EXPECT_EQ(f.form->Width(), 15195.0f);
+    EXPECT_EQ(f.form->Height(), 11100.0f);
+    f.backend.setFrame({1, 30, 1, 1});
+    EXPECT_EQ(f.form->Width(), (1007.0f + 2) * 15);
+    EXPECT_EQ(f.form->Height(), (715.0f + 31) * 15);
+    f.backend.setClientSize({1280, 1000});
+    EXPECT_EQ(f.form->Width(), (1280.0f + 2) * 15);
+}
+
+TEST(Form1, ItemWithAMissingIndexRaisesTheControlError)
+{
+    LoadedForm1 f;
+    for (long index : {-1L, 18L, 32767L}) {
+        try {
+            f.form->picball.Item(index);
+            ADD_FAILURE() << index;
+        } catch (const toolkit::RuntimeError& error) {
+            EXPECT_EQ(error.code(), toolkit::ErrorCode::ControlArrayElementMissing);
+        }
+    }
+}
+
+TEST(Form1, LastBallFollowsTheCountOfPicball)
+{
+    for (int count : {1, 2, 5, 30}) {
+        SyntheticForm synthetic(std::vector<testing_support::PictureSize>(static_cast<std::size_t>(count), {40, 40}));
+        toolkit::headless::HeadlessBackend backend;
+        auto module = std::make_unique<Module1>();
+        Form1 form(backend, *module, synthetic.description);
+        form.raiseLoad();
+        EXPECT_EQ(module->lastBall.value(), count - 1);
+    }
+}
+
+TEST(Form1, AFailureShowingTheFirstPictureIsSilentAndLoadGoesOn)
+{
+    // No element with index 0: Item fails inside the trapped part of Load.
+    SyntheticForm synthetic({{40, 40}, {40, 40}}, 1);
+    toolkit::headless::HeadlessBackend backend;
+    auto module = std::make_unique<Module1>();
+    Form1 form(backend, *module, synthetic.description);
+    EXPECT_NO_THROW(form.raiseLoad());
+    EXPECT_EQ(module->ballState.value(), 1);
+    for (const auto& box : form.pictureBoxes())
+        EXPECT_FALSE(box->Visible());
+}
+
+TEST(Form1, LongRunKeepsOnePictureVisibleAndShowsThemInOrder)
+{
+    LoadedForm1 f;
+    long expectedNext = 1;
+    long previous = 0;
+    int switches = 0;
+    for (int tick = 0; tick < 200000; ++tick) {
+        f.form->Timer1_Timer();
+        long index = f.module->ballIndex.value();
+        long state = f.module->ballState.value();
+        ASSERT_GE(state, 1);
+        ASSERT_LE(state, 4);
+        if (index != previous) {
+            ASSERT_EQ(index, expectedNext) << "tick " << tick;
+            expectedNext = (index + 1) % 18;
+            previous = index;
+            ++switches;
+        }
+        if (tick % 997 == 0) {
+            int visible = 0;
+            for (const auto& box : f.form->pictureBoxes())
+                visible += box->Visible();
+            ASSERT_EQ(visible, 1) << "tick " << tick;
+            ASSERT_TRUE(f.form->picball.Item(index).Visible());
+        }
+    }
+    // A path takes roughly a thousand ticks.
+    EXPECT_GT(switches, 100);
+    EXPECT_LT(switches, 400);
+}
+
+TEST(Program, AnErrorInLoadTablesEndsTheProgramBeforeTheWindowShows)
+{
+    toolkit::headless::HeadlessBackend backend;
+    auto module = std::make_unique<Module1>();
+    // A first non-blank line that starts with "~" refers to record 0.
+    module->tables.parseLines(1) = u"~;1;2;3;4";
+    int status = toolkit::runProgram(backend, [&](toolkit::Backend& b) { return std::make_unique<Form1>(b, *module); });
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(backend.shown());
+    ASSERT_EQ(backend.errors().size(), 1u);
+    EXPECT_EQ(backend.errors()[0], "Run-time error '9': Subscript out of range");
+    EXPECT_EQ(module->ballStep.value(), 0);
+}
+
+TEST(Program, AnUndecodablePictureEndsTheProgramBeforeLoad)
+{
+    SyntheticForm synthetic({{40, 40}});
+    std::vector<std::uint8_t> broken = {0xFF, 0xD8, 0x00, 0x01};
+    std::get<toolkit::PictureBoxDescription>(synthetic.description.controls[0]).picture = broken;
+    toolkit::headless::HeadlessBackend backend;
+    auto module = std::make_unique<Module1>();
+    int status = toolkit::runProgram(backend, [&](toolkit::Backend& b) {
+        return std::make_unique<Form1>(b, *module, synthetic.description);
+    });
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(backend.shown());
+    EXPECT_EQ(module->tables.lineNo.value(), 0);
+    ASSERT_EQ(backend.errors().size(), 1u);
+    EXPECT_NE(backend.errors()[0].find("'481'"), std::string::npos);
+}
+
+TEST(Program, TheLoopRunsTimer1AndAClickOnLabel2EndsWithStatusZero)
+{
+    toolkit::headless::HeadlessBackend backend;
+    backend.setRunPeriods(5);
+    auto module = std::make_unique<Module1>();
+    Form1* form1 = nullptr;
+    int status = toolkit::runProgram(backend, [&](toolkit::Backend& b) {
+        auto form = std::make_unique<Form1>(b, *module);
+        form1 = form.get();
+        return form;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(backend.shown());
+    EXPECT_EQ(module->ballState.value(), Module1::MovingDownRight);
+
+    ASSERT_NE(form1, nullptr);
+    toolkit::headless::HeadlessBackend clicked;
+    auto module2 = std::make_unique<Module1>();
+    status = toolkit::runProgram(clicked, [&](toolkit::Backend& b) {
+        auto form = std::make_unique<Form1>(b, *module2);
+        form->label("Label2").raiseClick();
+        return form;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(clicked.shown());
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "toolkit/win32/GdiPicture.h"
+
+#include <ole2.h>
+#include <olectl.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "toolkit/RuntimeError.h"
+
+namespace toolkit::win32 {
+
+namespace {
+
+template <class T>
+struct ComRelease {
+    void operator()(T* object) const { object->Release(); }
+};
+
+template <class T>
+using ComPtr = std::unique_ptr<T, ComRelease<T>>;
+
+// OLE reads the picture from a stream; the stream owns a global memory copy
+// of the bytes, so the embedded data is never handed to the platform.
+ComPtr<IStream> streamOver(Bytes bytes)
+{
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    if (!memory)
+        raiseError(ErrorCode::OutOfMemory);
+    void* target = GlobalLock(memory);
+    std::memcpy(target, bytes.data(), bytes.size());
+    GlobalUnlock(memory);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+        GlobalFree(memory);
+        raiseError(ErrorCode::OutOfMemory);
+    }
+    return ComPtr<IStream>(stream);
+}
+
+}  // namespace
+
+GdiPicture::GdiPicture(HBITMAP bitmap, int width, int height)
+    : Picture(width, height), bitmap_(bitmap)
+{
+}
+
+GdiPicture::~GdiPicture()
+{
+    DeleteObject(bitmap_);
+}
+
+std::unique_ptr<GdiPicture> decodeJpeg(Bytes jpeg)
+{
+    if (jpeg.empty())
+        raiseError(ErrorCode::InvalidPicture, "no picture data");
+    ComPtr<IStream> stream = streamOver(jpeg);
+    void* loaded = nullptr;
+    HRESULT result = OleLoadPicture(stream.get(), static_cast<LONG>(jpeg.size()), FALSE, IID_IPicture, &loaded);
+    if (FAILED(result) || !loaded)
+        raiseError(ErrorCode::InvalidPicture);
+    ComPtr<IPicture> picture(static_cast<IPicture*>(loaded));
+
+    SHORT type = PICTYPE_NONE;
+    OLE_HANDLE handle = 0;
+    if (FAILED(picture->get_Type(&type)) || type != PICTYPE_BITMAP || FAILED(picture->get_Handle(&handle)))
+        raiseError(ErrorCode::InvalidPicture);
+
+    // The picture object owns its bitmap; a copy as a DIB section keeps the
+    // exact colours whatever the display's depth.
+    HANDLE copy = CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle)), IMAGE_BITMAP, 0, 0,
+                            LR_CREATEDIBSECTION);
+    if (!copy)
+        raiseError(ErrorCode::OutOfMemory);
+    HBITMAP bitmap = static_cast<HBITMAP>(copy);
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof info, &info);
+    return std::make_unique<GdiPicture>(bitmap, info.bmWidth, std::abs(info.bmHeight));
+}
+
+}  // namespace toolkit::win32
