@@ -85,10 +85,10 @@ screenshot() {
 # Counts the pixels of an image region that are clearly red.
 count_red() {
     local image=$1 geometry=$2
-    convert "$image" -crop "$geometry" +repage txt:- |
-        awk -F'#' 'NR > 1 {
-            hex = substr($2, 1, 6)
-            r = strtonum("0x" substr(hex, 1, 2)); g = strtonum("0x" substr(hex, 3, 2)); b = strtonum("0x" substr(hex, 5, 2))
-            if (r >= 150 && g <= 80 && b <= 80) n++
+    convert "$image" -crop "$geometry" +repage -depth 8 txt:- |
+        awk 'NR > 1 {
+            # Each line reads "x,y: (r,g,b...)  #RRGGBB  ...".
+            split(substr($2, 2), c, ",")
+            if (c[1] + 0 >= 150 && c[2] + 0 <= 80 && c[3] + 0 <= 80) n++
         } END { print n + 0 }'
 }

@@ -43,10 +43,7 @@ CursorHandle colorCursor(Bytes curFile)
     HotSpot hotSpot = file.hotSpot(0);
     IconPixels image = file.decode(0);
     SurfaceHandle surface = borrowRgba(image);
-    CursorHandle cursor(SDL_CreateColorCursor(surface.get(), hotSpot.x, hotSpot.y));
-    if (!cursor)
-        raiseError(ErrorCode::InvalidPicture, SDL_GetError());
-    return cursor;
+    return CursorHandle(SDL_CreateColorCursor(surface.get(), hotSpot.x, hotSpot.y));
 }
 
 }  // namespace toolkit::sdl

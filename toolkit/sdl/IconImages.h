@@ -10,7 +10,8 @@ namespace toolkit::sdl {
 SurfaceHandle iconSurface(Bytes icoFile, int wantedSize);
 
 // The first image of an embedded .cur as a colour cursor with the file's
-// hot spot. Raises InvalidPicture for a malformed file.
+// hot spot, or null where the video driver has no colour cursors. Raises
+// InvalidPicture for a malformed file.
 CursorHandle colorCursor(Bytes curFile);
 
 }  // namespace toolkit::sdl

@@ -240,6 +240,9 @@ std::unique_ptr<Backend> makePlatformBackend()
     // them, by this class.
     setenv("SDL_VIDEO_X11_WMCLASS", "lumaret", 1);
     SDL_SetHint(SDL_HINT_APP_NAME, "LUMARET");
+    // Only drivers that open a window on a desktop: without one SDL would
+    // fall back to drivers that draw nowhere or take over the console.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     // Through OpenGL the window surface costs half a core and about 120 MB
     // under a software renderer; plain X images cost a few percent.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -251,7 +254,7 @@ std::unique_ptr<Backend> makePlatformBackend()
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const char* display = std::getenv("DISPLAY");
         std::string where = display && *display ? std::string("DISPLAY=") + display : "DISPLAY is not set";
-        std::fprintf(stderr, "lumaret: cannot open a display: %s (%s)\n", SDL_GetError(), where.c_str());
+        std::fprintf(stderr, "lumaret: cannot open a display (%s): %s\n", where.c_str(), SDL_GetError());
         return nullptr;
     }
     if (TTF_Init() != 0) {

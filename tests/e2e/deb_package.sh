@@ -1,0 +1,33 @@
+#!/bin/bash
+# Builds the Debian package, installs it with apt-get as a user would and
+# starts the installed card. Changes the system, so it runs only as root
+# (as in CI); elsewhere it reports itself skipped.
+source "$(dirname "$0")/xsession.bash"
+
+if [[ $(id -u) -ne 0 ]]; then
+    echo "deb_package: skipped (needs root to install a package)"
+    exit 0
+fi
+
+(cd "$workdir" && cpack -G DEB --config "$LUMARET_BUILD_DIR/CPackConfig.cmake" >cpack.log 2>&1) ||
+    fail "cpack failed: $(cat "$workdir/cpack.log")"
+deb=$(ls "$workdir"/lumaret_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-liberation libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0; do
+    [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+remove_package() { apt-get remove -y lumaret >/dev/null 2>&1 || true; }
+trap 'remove_package; cleanup' EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >"$workdir/apt.log" 2>&1 ||
+    fail "apt-get install failed: $(tail -5 "$workdir/apt.log")"
+[[ -x /usr/bin/lumaret && -f /usr/share/applications/gr.velmora.Lumaret.desktop ]] ||
+    fail "the package did not install the card and its entry"
+
+start_x
+start_window_manager
+lumaret=/usr/bin/lumaret
+start_card
+sleep 1
+card_alive || fail "the installed card ended by itself: $(cat "$workdir/card.err")"
+echo "deb_package: ok"
