@@ -148,6 +148,7 @@ std::vector<SplitCase> shortLineCases()
         {"NoSemicolonCutAt40", u"", repeat(u'n', 45), repeat(u'n', 40), u"", u"", u"", u""},
         {"NoSemicolonLongerThan32767", u"", repeat(u'n', 40000), repeat(u'n', 40), u"", u"", u"", u""},
         {"NoSemicolonTildeIsText", u"PREV;1;2;3;4", u"~XYZ", u"~XYZ", u"", u"", u"", u""},
+        {"NoSemicolonTildeOnFirstRecord", u"", u"~", u"~", u"", u"", u"", u""},
         {"SpacesAndTab", u"", u"  \t ", u"  \t ", u"", u"", u"", u""},
         {"OneSemicolon", u"", u"N;A", u"N", u"A", u"", u"", u""},
         {"OneSemicolonNothingAfter", u"", u"N;", u"N", u"", u"", u"", u""},

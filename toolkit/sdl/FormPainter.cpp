@@ -109,6 +109,13 @@ void FormPainter::paint(SDL_Surface* target, const PixelRect& area) const
     SDL_SetClipRect(target, nullptr);
 }
 
+void FormPainter::releaseHiddenPictures() const
+{
+    for (const auto& box : form_.pictureBoxes())
+        if (!box->Visible())
+            static_cast<const SdlPicture&>(box->picture()).release();
+}
+
 std::vector<PixelRect> FormPainter::repaintAreas(std::vector<PixelRect> damage, ClientSize client)
 {
     const PixelRect clientArea{0, 0, client.width, client.height};

@@ -25,6 +25,10 @@ public:
 
     void paint(SDL_Surface* target, const PixelRect& area) const;
 
+    // Drops the pixels of the picture boxes that are not on show; only one
+    // picture travels at a time, so this keeps one decoded, not eighteen.
+    void releaseHiddenPictures() const;
+
     // The areas to repaint for a list of changed rectangles: overlapping
     // ones merged, since a picture's old and new places overlap almost
     // entirely, and all of them cut to the client area.

@@ -53,7 +53,7 @@ SdlBackend::~SdlBackend()
 
 std::unique_ptr<Picture> SdlBackend::loadPicture(Bytes jpeg)
 {
-    return SdlPicture::decode(jpeg);
+    return std::make_unique<SdlPicture>(jpeg);
 }
 
 ClientSize SdlBackend::clientSize(const Form& form) const
@@ -182,6 +182,7 @@ void SdlBackend::repaint(const std::vector<PixelRect>& areas)
         rects.push_back({area.x, area.y, area.width, area.height});
     }
     SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+    painter_->releaseHiddenPictures();
 }
 
 void SdlBackend::repaintAll()

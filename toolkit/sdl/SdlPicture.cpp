@@ -2,26 +2,30 @@
 
 #include <SDL_image.h>
 
+#include "toolkit/JpegInfo.h"
 #include "toolkit/RuntimeError.h"
 
 namespace toolkit::sdl {
 
-std::unique_ptr<SdlPicture> SdlPicture::decode(Bytes file)
+SdlPicture::SdlPicture(Bytes file) : SdlPicture(file, readJpegSize(file))
 {
-    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    SurfaceHandle surface(source ? IMG_Load_RW(source, 1) : nullptr);
-    if (!surface)
-        raiseError(ErrorCode::InvalidPicture, IMG_GetError());
-    return std::unique_ptr<SdlPicture>(new SdlPicture(std::move(surface)));
 }
 
-SdlPicture::SdlPicture(SurfaceHandle surface)
-    : Picture(surface->w, surface->h), surface_(std::move(surface))
+SdlPicture::SdlPicture(Bytes file, JpegSize size) : Picture(size.width, size.height), file_(file)
 {
 }
 
 SDL_Surface* SdlPicture::surfaceFor(const SDL_PixelFormat& format) const
 {
+    if (!surface_) {
+        SDL_RWops* source = SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size()));
+        SurfaceHandle decoded(source ? IMG_Load_RW(source, 1) : nullptr);
+        if (!decoded)
+            raiseError(ErrorCode::InvalidPicture, IMG_GetError());
+        if (decoded->w != width() || decoded->h != height())
+            raiseError(ErrorCode::InvalidPicture, "decoded size differs from the frame header");
+        surface_ = std::move(decoded);
+    }
     if (surface_->format->format != format.format) {
         SurfaceHandle converted(SDL_ConvertSurface(surface_.get(), &format, 0));
         if (!converted)
