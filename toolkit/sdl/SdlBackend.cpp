@@ -98,7 +98,9 @@ void SdlBackend::run(Form& form)
     while (!closed) {
         SDL_Event event;
         int wait = waitMilliseconds(scheduler.nextDeadline());
-        bool got = wait < 0 ? SDL_WaitEvent(&event) : wait > 0 && SDL_WaitEventTimeout(&event, wait);
+        bool got = wait < 0   ? SDL_WaitEvent(&event) == 1
+                   : wait > 0 ? SDL_WaitEventTimeout(&event, wait) == 1
+                              : SDL_PollEvent(&event) == 1;
         while (got && !closed) {
             handle(event, form, closed);
             got = SDL_PollEvent(&event);
@@ -251,6 +253,9 @@ std::unique_ptr<Backend> makePlatformBackend()
     // compositor as they are.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The card handles no signal of its own: an interrupt or a termination
+    // ends it at once, even while an error message is waiting.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const char* display = std::getenv("DISPLAY");

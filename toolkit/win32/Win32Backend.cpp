@@ -194,8 +194,10 @@ void Win32Backend::run(Form& form)
         DispatchMessageW(&message);
     }
 
+    // After an exception the window no longer handles its own destruction,
+    // so the handle is forgotten here.
     if (window_)
-        DestroyWindow(window_);
+        DestroyWindow(std::exchange(window_, nullptr));
     releaseWindowResources();
     form_ = nullptr;
     if (pending_)
