@@ -1,6 +1,7 @@
 #include "toolkit/IconFile.h"
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "toolkit/RuntimeError.h"
@@ -170,6 +171,15 @@ IconPixels IconFile::decode(std::size_t index) const
         }
     }
     return result;
+}
+
+std::size_t IconFile::closestTo(int side) const
+{
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < entries_.size(); ++i)
+        if (std::abs(entries_[i].width - side) < std::abs(entries_[best].width - side))
+            best = i;
+    return best;
 }
 
 }  // namespace toolkit

@@ -68,6 +68,9 @@ public:
     // Only a cursor has one.
     HotSpot hotSpot(std::size_t index) const;
 
+    // The entry whose width is nearest to side; the first of equals wins.
+    std::size_t closestTo(int side) const;
+
     // Decodes an uncompressed 1-, 4- or 8-bit image with its mask. A pixel
     // whose mask bit is set over black is transparent; the screen-inverting
     // case (mask set over another colour) is drawn opaque in that colour.

@@ -323,6 +323,9 @@ TEST(IconFileReader, ListsTheIconDirectory)
         EXPECT_EQ(image.data(), bytes.data() + iconImages[i].offset);
         EXPECT_EQ(image.size(), iconImages[i].bytes);
     }
+    // A size between the two picks the nearer image, a tie the first.
+    for (auto [side, entry] : {std::pair{32, 0u}, {16, 1u}, {48, 0u}, {20, 1u}, {24, 0u}, {1, 1u}})
+        EXPECT_EQ(file.closestTo(side), entry) << side;
 }
 
 TEST(IconFileReader, GivesTheCursorItsHotSpot)

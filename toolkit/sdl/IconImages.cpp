@@ -24,10 +24,7 @@ SurfaceHandle borrowRgba(IconPixels& image)
 SurfaceHandle iconSurface(Bytes icoFile, int wantedSize)
 {
     IconFile file(icoFile);
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < file.count(); ++i)
-        if (std::abs(file.entry(i).width - wantedSize) < std::abs(file.entry(best).width - wantedSize))
-            best = i;
+    std::size_t best = file.closestTo(wantedSize);
     IconPixels image = file.decode(best);
     SurfaceHandle surface = borrowRgba(image);
     // The caller keeps the surface after image is gone, so it gets a copy.

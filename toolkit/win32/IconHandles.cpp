@@ -28,10 +28,7 @@ HICON fromResourceBytes(std::vector<BYTE> bytes, bool isIcon)
 HICON iconFromFile(Bytes ico, int side)
 {
     IconFile file(ico);
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < file.count(); ++i)
-        if (std::abs(file.entry(i).width - side) < std::abs(file.entry(best).width - side))
-            best = i;
+    std::size_t best = file.closestTo(side);
     std::span<const std::uint8_t> image = file.imageBytes(best);
     return fromResourceBytes(std::vector<BYTE>(image.begin(), image.end()), true);
 }
