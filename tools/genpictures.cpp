@@ -5,7 +5,7 @@
 //
 // The output is deterministic: every random choice comes from a seeded
 // generator of our own, and the JPEG encoder runs with fixed settings. Each
-// file is searched to the byte length that the specification lists for it:
+// file is searched to the byte length planned for it in the card's design:
 // the quality factor first, then the strength of a faint film grain, and as
 // a last resort a fainter grain in one small dark corner of the picture.
 // The grain is part of the look (it also keeps the gradients from banding),
@@ -92,12 +92,12 @@ struct Canvas {
     Rng rng;
 };
 
-struct PictureSpec {
+struct PicturePlan {
     const char* file;
     int width;
     int height;
     int dpi;
-    std::size_t bytes;  // the length of the file as the specification lists it
+    std::size_t bytes;  // the length the card's design gives the file
     std::uint64_t seed;
     double grain;       // the grain the picture is drawn with before the search
     void (*draw)(Canvas&);
@@ -1382,17 +1382,17 @@ void drawCandles(Canvas& c)
     }
     glow(cr, w * 0.5, table + 30, w * 0.7, hex(0xff9040), 0.25);
 
-    struct Spec {
+    struct CandleShape {
         double x, width, height;
         Rgb wax;
         double lean;
     };
-    const Spec candles[] = {{w * 0.5, 92, 290, hex(0xb8142a), 0.04},
+    const CandleShape candles[] = {{w * 0.5, 92, 290, hex(0xb8142a), 0.04},
                             {w * 0.22, 80, 170, hex(0xf0e2c4), -0.06},
                             {w * 0.78, 84, 215, hex(0xf0e2c4), 0.07}};
     const double base = table + 26;
     // Reflections first, then the candles.
-    for (const Spec& s : candles) {
+    for (const CandleShape& s : candles) {
         blurred(cr, 6, 0.35, CAIRO_OPERATOR_ADD, [&](cairo_t* lc) {
             ellipsePath(lc, s.x, base + 30, s.width * 0.45, 30);
             color(lc, hex(0xffa040));
@@ -1405,7 +1405,7 @@ void drawCandles(Canvas& c)
         firBranch(c, x - 60, base + c.rng.range(-30, -10), x + 60, base + c.rng.range(-40, -20), c.rng.range(-15, 15), 16, 160,
                   hex(0x1c4e2c));
     }
-    for (const Spec& s : candles) candle(c, s.x, base + (s.x == candles[0].x ? 6 : 0), s.width, s.height, s.wax, s.lean);
+    for (const CandleShape& s : candles) candle(c, s.x, base + (s.x == candles[0].x ? 6 : 0), s.width, s.height, s.wax, s.lean);
     // Fir and holly in front.
     firBranch(c, -20, h * 0.92, w * 0.45, h * 0.88, -18, 20, 300, hex(0x235e36));
     firBranch(c, w + 20, h * 0.95, w * 0.55, h * 0.9, 20, 20, 300, hex(0x235e36));
@@ -3787,33 +3787,33 @@ struct Rendered {
 
 void drawTrim(Rendered& r, std::uint64_t seed);
 
-Rendered render(const PictureSpec& spec)
+Rendered render(const PicturePlan& plan)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, spec.width, spec.height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, plan.width, plan.height);
     cairo_t* cr = cairo_create(surface);
-    Canvas canvas{cr, static_cast<double>(spec.width), static_cast<double>(spec.height), Rng(spec.seed)};
-    spec.draw(canvas);
+    Canvas canvas{cr, static_cast<double>(plan.width), static_cast<double>(plan.height), Rng(plan.seed)};
+    plan.draw(canvas);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     Rendered r;
-    r.width = spec.width;
-    r.height = spec.height;
-    const std::size_t n = static_cast<std::size_t>(spec.width) * spec.height;
+    r.width = plan.width;
+    r.height = plan.height;
+    const std::size_t n = static_cast<std::size_t>(plan.width) * plan.height;
     r.rgb.resize(n * 3);
     const int stride = cairo_image_surface_get_stride(surface);
     const std::uint8_t* data = cairo_image_surface_get_data(surface);
-    for (int y = 0; y < spec.height; ++y) {
+    for (int y = 0; y < plan.height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < spec.width; ++x) {
+        for (int x = 0; x < plan.width; ++x) {
             const std::uint32_t p = row[x];
-            const std::size_t i = (static_cast<std::size_t>(y) * spec.width + x) * 3;
+            const std::size_t i = (static_cast<std::size_t>(y) * plan.width + x) * 3;
             r.rgb[i] = (p >> 16) & 255;
             r.rgb[i + 1] = (p >> 8) & 255;
             r.rgb[i + 2] = p & 255;
         }
     }
     cairo_surface_destroy(surface);
-    Rng rng(spec.seed ^ 0x6A09E667F3BCC909ull);
+    Rng rng(plan.seed ^ 0x6A09E667F3BCC909ull);
     r.grain.resize(n);
     for (float& g : r.grain) g = static_cast<float>(rng.gauss());
     return r;
@@ -3855,10 +3855,10 @@ struct Result {
     int encodes = 0;
 };
 
-Result search(const PictureSpec& spec, Rendered& r)
+Result search(const PicturePlan& plan, Rendered& r)
 {
     Result best;
-    const long target = static_cast<long>(spec.bytes);
+    const long target = static_cast<long>(plan.bytes);
     int patch = 0;
     auto consider = [&](std::vector<std::uint8_t> bytes, int q, double g, double t) {
         ++best.encodes;
@@ -3872,11 +3872,11 @@ Result search(const PictureSpec& spec, Rendered& r)
         }
         return size;
     };
-    auto sizeAt = [&](int q, double g, double t) { return consider(encodeJpeg(withGrain(r, g, t), r.width, r.height, spec.dpi, q), q, g, t); };
+    auto sizeAt = [&](int q, double g, double t) { return consider(encodeJpeg(withGrain(r, g, t), r.width, r.height, plan.dpi, q), q, g, t); };
 
     // Quality first: the highest factor whose file, with the picture's own
     // grain, is not longer than the target.
-    const double g0 = spec.grain;
+    const double g0 = plan.grain;
     int lo = 40, hi = 100;
     if (sizeAt(hi, g0, 0) <= target) {
         lo = hi;
@@ -3931,7 +3931,7 @@ Result search(const PictureSpec& spec, Rendered& r)
     const long sg = sizeAt(q, g, 0);
     for (int attempt = 0; attempt < 12 && sg <= target && static_cast<long>(best.bytes.size()) != target; ++attempt) {
         patch = attempt;
-        drawTrim(r, spec.seed * 31 + static_cast<std::uint64_t>(attempt));
+        drawTrim(r, plan.seed * 31 + static_cast<std::uint64_t>(attempt));
         double tHigh = 0.5;
         while (sizeAt(q, g, tHigh) <= target && tHigh < 16) tHigh *= 1.6;
         bisect(0.0, tHigh, sg, [&](double x) { return sizeAt(q, g, x); });
@@ -3939,9 +3939,9 @@ Result search(const PictureSpec& spec, Rendered& r)
     return best;
 }
 
-// The pictures in the order of the specification's table. Element 8 uses
+// The pictures in index order. Element 8 uses
 // element 5's file, so picball08.jpg is never written.
-const PictureSpec pictures[] = {
+const PicturePlan pictures[] = {
     {"background.jpg", 1024, 768, 96, 334775, 0x5EED0001, 1.6, drawBackground},
     {"picball00.jpg", 424, 541, 72, 74196, 0x5EED0100, 1.4, drawTree},
     {"picball01.jpg", 458, 603, 72, 66407, 0x5EED0101, 1.4, drawSnowman},
@@ -3973,17 +3973,17 @@ int main(int argc, char** argv)
     const std::set<std::string> only(argv + 2, argv + argc);
     std::filesystem::create_directories(outdir);
     int misses = 0;
-    for (const PictureSpec& spec : pictures) {
-        if (!only.empty() && only.count(spec.file) == 0) continue;
-        Rendered r = render(spec);
-        drawTrim(r, spec.seed * 31);
-        const Result best = search(spec, r);
-        std::ofstream(outdir / spec.file, std::ios::binary)
+    for (const PicturePlan& plan : pictures) {
+        if (!only.empty() && only.count(plan.file) == 0) continue;
+        Rendered r = render(plan);
+        drawTrim(r, plan.seed * 31);
+        const Result best = search(plan, r);
+        std::ofstream(outdir / plan.file, std::ios::binary)
             .write(reinterpret_cast<const char*>(best.bytes.data()), static_cast<std::streamsize>(best.bytes.size()));
-        const long diff = static_cast<long>(best.bytes.size()) - static_cast<long>(spec.bytes);
+        const long diff = static_cast<long>(best.bytes.size()) - static_cast<long>(plan.bytes);
         if (diff != 0) ++misses;
         std::printf("%-16s %4dx%-4d %3d dpi  %7zu bytes (target %7zu, %+ld)  quality %3d  grain %.4f  trim %.4f (patch %d)  %d encodes\n",
-                    spec.file, spec.width, spec.height, spec.dpi, best.bytes.size(), spec.bytes, diff, best.quality, best.grain,
+                    plan.file, plan.width, plan.height, plan.dpi, best.bytes.size(), plan.bytes, diff, best.quality, best.grain,
                     best.trim, best.patch, best.encodes);
     }
     if (misses != 0) std::printf("%d file(s) missed their byte length\n", misses);

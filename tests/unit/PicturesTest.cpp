@@ -106,7 +106,8 @@ struct PictureCase {
     std::size_t bytes;
 };
 
-// Part 1.102 (background) and the table of Part 1.104.
+// The background and every picball element, with the byte length each file
+// was made to.
 const PictureCase pictureCases[] = {
     {"background", -1, 1024, 768, 96, 334775}, {"picball00", 0, 424, 541, 72, 74196},  {"picball01", 1, 458, 603, 72, 66407},
     {"picball02", 2, 456, 645, 72, 43768},     {"picball03", 3, 356, 499, 72, 45063},  {"picball04", 4, 721, 490, 96, 219367},
@@ -132,7 +133,7 @@ protected:
     Layout layout;
 };
 
-TEST_P(PictureStructure, HasTheSpecifiedByteLength) { EXPECT_EQ(bytes.size(), GetParam().bytes); }
+TEST_P(PictureStructure, HasItsPlannedByteLength) { EXPECT_EQ(bytes.size(), GetParam().bytes); }
 
 TEST_P(PictureStructure, StartsWithAJfif101HeaderInDotsPerInchWithoutThumbnail)
 {
