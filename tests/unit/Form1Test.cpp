@@ -135,6 +135,58 @@ TEST(Form1, AFailureShowingTheFirstPictureIsSilentAndLoadGoesOn)
         EXPECT_FALSE(box->Visible());
 }
 
+TEST(Form1, TheFirstTicksTakeElementZeroUpLeftThenUpRightThenDownRight)
+{
+    LoadedForm1 f;
+    const toolkit::PictureBox& first = f.form->picball.Item(0);
+    float left = first.Left();
+    float top = first.Top();
+    struct Step {
+        long state;
+        float dx;
+        float dy;
+    };
+    for (Step step : {Step{2, -15, -15}, Step{3, 15, -15}, Step{3, 15, 15}}) {
+        f.form->Timer1_Timer();
+        left += step.dx;
+        top += step.dy;
+        EXPECT_EQ(f.module->ballState.value(), step.state);
+        EXPECT_EQ(first.Left(), left);
+        EXPECT_EQ(first.Top(), top);
+    }
+}
+
+TEST(Form1, HandOversParkEachNewElementByItsOwnSize)
+{
+    struct Case {
+        long from;
+        long to;
+    };
+    // 4 to 5: element 4 is the wide one, element 5 must not inherit its size.
+    // 16 to 17 and the wrap from 17 back to 0, which comes in parked, not at
+    // its design place.
+    for (Case c : {Case{4, 5}, Case{16, 17}, Case{17, 0}}) {
+        LoadedForm1 f;
+        f.form->picball.Item(0).setVisible(false);
+        f.module->ballIndex = c.from;
+        toolkit::PictureBox& old = f.form->picball.Item(c.from);
+        old.setVisible(true);
+        old.Move(3000, 4000);
+        f.module->ballState = Module1::SwitchingPicture;
+        f.form->Timer1_Timer();
+
+        EXPECT_EQ(f.module->ballIndex.value(), c.to);
+        EXPECT_EQ(f.module->ballState.value(), Module1::MovingUpLeft);
+        EXPECT_FALSE(old.Visible());
+        EXPECT_EQ(old.Left(), 2985.0f);
+        EXPECT_EQ(old.Top(), 4015.0f);
+        const toolkit::PictureBox& next = f.form->picball.Item(c.to);
+        EXPECT_TRUE(next.Visible());
+        EXPECT_EQ(next.Left(), -next.Width()) << c.to;
+        EXPECT_EQ(next.Top(), -next.Height()) << c.to;
+    }
+}
+
 TEST(Form1, LongRunKeepsOnePictureVisibleAndShowsThemInOrder)
 {
     LoadedForm1 f;
