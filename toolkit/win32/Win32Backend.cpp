@@ -19,6 +19,8 @@ namespace {
 
 const wchar_t windowClassName[] = L"LumaretForm";
 
+constexpr UINT_PTR wakeTimer = 1;
+
 // A fixed single frame: caption, system menu and minimise box, no sizing
 // border and no maximise box.
 constexpr DWORD fixedSingleStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -177,14 +179,14 @@ void Win32Backend::run(Form& form)
     createWindow(form);
     // Load's own changes are part of the first picture.
     form.takeDamage();
-    UINT_PTR id = 1;
-    for (const auto& timer : form.timers()) {
-        // The window system raises an interval below its resolution to the
-        // shortest period it can deliver, which is what 1 ms asks for.
-        if (timer->Enabled() && timer->Interval() > 0)
-            SetTimer(window_, id, static_cast<UINT>(timer->Interval()), nullptr);
-        ++id;
-    }
+    // The window system raises a period below 10 ms to 10 ms and may round
+    // it up to its clock's tick, so a 1 ms timer would tick 100 or 64 times
+    // a second depending on the system; its timer only wakes the scheduler,
+    // which keeps every form timer at the card's own pace.
+    for (const auto& timer : form.timers())
+        scheduler_.add(*timer, TimerScheduler::Clock::now());
+    if (scheduler_.nextDeadline())
+        SetTimer(window_, wakeTimer, USER_TIMER_MINIMUM, nullptr);
     ShowWindow(window_, SW_SHOWDEFAULT);
     UpdateWindow(window_);
 
@@ -199,6 +201,7 @@ void Win32Backend::run(Form& form)
     if (window_)
         DestroyWindow(std::exchange(window_, nullptr));
     releaseWindowResources();
+    scheduler_ = TimerScheduler{};
     form_ = nullptr;
     if (pending_)
         std::rethrow_exception(std::exchange(pending_, nullptr));
@@ -279,10 +282,9 @@ LRESULT Win32Backend::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 void Win32Backend::onTimer(WPARAM id)
 {
-    const auto& timers = form_->timers();
-    if (id == 0 || id > timers.size())
+    if (id != wakeTimer)
         return;
-    timers[id - 1]->raiseTimer();
+    scheduler_.fireDue(TimerScheduler::Clock::now());
     invalidateDamage();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/Backend.h"
+#include "toolkit/TimerScheduler.h"
 
 namespace toolkit {
 class Label;
@@ -18,7 +19,8 @@ namespace toolkit::win32 {
 
 // The back end for the platform the card was made for: one top-level
 // window with a fixed single frame, painted double-buffered, with its
-// timers paced by the window system's own timer messages.
+// timers paced by the toolkit's scheduler on the window system's timer
+// messages.
 class Win32Backend : public Backend {
 public:
     Win32Backend();
@@ -61,6 +63,7 @@ private:
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     std::vector<LabelLook> labels_;
+    TimerScheduler scheduler_;
     const LabelLook* pressed_ = nullptr;
     // An exception may not unwind through the window system's frames, so a
     // handler's exception waits here until the message loop has ended.
