@@ -97,3 +97,21 @@ count_red() {
             if (c[1] + 0 >= 150 && c[2] + 0 <= 80 && c[3] + 0 <= 80) n++
         } END { print n + 0 }'
 }
+
+# Checks a screenshot of the client area taken before any picture has come
+# into these places: the background shows there pixel for pixel (as another
+# JPEG decoder sees it), and the label's box holds red caption pixels. Sets
+# red to their count.
+check_background_and_label() {
+    local shot=$1 region error
+    convert "$LUMARET_SOURCE_DIR/assets/background.jpg" "$workdir/background.png"
+    for region in 200x150+600+100 45x40+962+640 1007x40+0+675; do
+        convert "$shot" -crop "$region" +repage "$workdir/shown.png"
+        convert "$workdir/background.png" -crop "$region" +repage "$workdir/expected.png"
+        error=$(compare -metric RMSE "$workdir/shown.png" "$workdir/expected.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/') || true
+        awk -v e="$error" 'BEGIN { exit !(e < 0.02) }' || fail "region $region differs from the background (RMSE $error)"
+    done
+    # The label's box is 888,648 to 961,665; its caption is red.
+    red=$(count_red "$shot" 73x17+888+648)
+    [[ $red -ge 40 ]] || fail "only $red red pixels in the label's box"
+}

@@ -80,17 +80,7 @@ title=$(LC_ALL=C.UTF-8 xprop -id "$card_window" -notype _NET_WM_NAME)
 size=$(xwininfo -id "$card_window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
 [ "$size" = 1007x715 ] || fail "the client area is $size, not 1007x715"
 
-# Where no picture is yet, the client area is the background's top-left
-# part, as another JPEG decoder sees it.
-convert "$LUMARET_SOURCE_DIR/assets/background.jpg" "$workdir/background.png"
-for region in 200x150+600+100 45x40+962+640 1007x40+0+675; do
-    convert "$workdir/first.png" -crop "$region" +repage "$workdir/shown.png"
-    convert "$workdir/background.png" -crop "$region" +repage "$workdir/expected.png"
-    error=$(compare -metric RMSE "$workdir/shown.png" "$workdir/expected.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/') || true
-    awk -v e="$error" 'BEGIN { exit !(e < 0.02) }' || fail "region $region differs from the background (RMSE $error)"
-done
-red=$(count_red "$workdir/first.png" 73x17+888+648)
-[[ $red -ge 40 ]] || fail "only $red red pixels in the label's box"
+check_background_and_label "$workdir/first.png"
 
 sleep 1
 screenshot "$workdir/second.png"
