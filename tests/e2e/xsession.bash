@@ -49,10 +49,25 @@ start_window_manager() {
     openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
     started_pids+=($!)
     for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            window_manager=openbox
+            return
+        fi
         sleep 0.05
     done
     fail "openbox did not start"
+}
+
+# Under a window manager a new window is framed and placed a moment after it
+# maps; a pointer aimed at it before then lands where it used to be.
+wait_framed() {
+    local window=$1
+    [[ -n "${window_manager:-}" ]] || return 0
+    for _ in $(seq 100); do
+        xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && return
+        sleep 0.05
+    done
+    fail "the window manager did not frame the window"
 }
 
 # Starts the card; sets card_pid and card_window (the client window).
@@ -62,6 +77,7 @@ start_card() {
     started_pids+=("$card_pid")
     card_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$card_pid" | head -1) ||
         fail "the card's window did not appear: $(cat "$workdir/card.err")"
+    wait_framed "$card_window"
 }
 
 # Waits up to the given seconds for the card to end; sets card_status.

@@ -71,6 +71,7 @@ card_pid=$!
 started_pids+=("$card_pid")
 card_window=$(timeout 60 xdotool search --sync --onlyvisible --classname '^lumaret\.exe$' | head -1) ||
     fail "the card's window did not appear: $(cat "$workdir/card.err")"
+wait_framed "$card_window"
 sleep 0.3
 screenshot "$workdir/first.png"
 cp "$workdir/first.png" "$build_dir/card.png"
