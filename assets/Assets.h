@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <span>
 
-// The files the card carries inside its executable.
+// The files the card carries inside its executable (AssetTable.h lists
+// them).
 namespace assets {
 
 using Bytes = std::span<const std::uint8_t>;
@@ -12,7 +13,7 @@ using Bytes = std::span<const std::uint8_t>;
 Bytes background();
 
 // The slideshow picture of picball element index (0 to 17); elements 5 and
-// 8 share one file.
+// 8 share one file. Any other index raises the subscript error.
 Bytes picture(int index);
 
 // The window icon: a 16-colour .ico with a 32 x 32 and a 16 x 16 image.

@@ -1,12 +1,15 @@
 #include <memory>
 #include <set>
+#include <variant>
 
 #include <gtest/gtest.h>
 
 #include "SyntheticForms.h"
+#include "assets/AssetTable.h"
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessBackend.h"
 #include "window/Form1.h"
+#include "window/Form1Description.h"
 #include "window/Module1.h"
 
 using testing_support::SyntheticForm;
@@ -63,26 +66,37 @@ TEST(Form1, ScaleReadsStoredTwipsInUnits)
 
 TEST(Form1, PicballElementsTakeTheirPicturesPixelSize)
 {
-    struct Case {
-        int index;
-        int width;
-        int height;
-    };
-    const Case cases[] = {
-        {0, 424, 541}, {1, 458, 603}, {2, 456, 645}, {3, 356, 499}, {4, 721, 490}, {5, 506, 637},
-        {6, 500, 639}, {7, 500, 639}, {8, 506, 637}, {9, 380, 593}, {10, 374, 589}, {11, 755, 584},
-        {12, 416, 569}, {13, 829, 610}, {14, 432, 557}, {15, 478, 521}, {16, 428, 541}, {17, 450, 595},
-    };
     LoadedForm1 f;
-    EXPECT_EQ(f.form->picball.Count().value(), 18);
-    for (const Case& c : cases) {
-        const toolkit::PictureBox& box = f.form->picball.Item(c.index);
-        EXPECT_EQ(box.picture().width(), c.width) << c.index;
-        EXPECT_EQ(box.picture().height(), c.height) << c.index;
-        EXPECT_EQ(box.Width(), static_cast<float>(c.width * 15) / 0.99375f) << c.index;
-        EXPECT_EQ(box.Height(), static_cast<float>(c.height * 15)) << c.index;
+    EXPECT_EQ(f.form->picball.Count().value(), static_cast<int>(assets::picballPictures.size()));
+    for (const assets::Picture& p : assets::picballPictures) {
+        const toolkit::PictureBox& box = f.form->picball.Item(p.index);
+        EXPECT_EQ(box.picture().width(), p.width) << p.index;
+        EXPECT_EQ(box.picture().height(), p.height) << p.index;
+        EXPECT_EQ(box.Width(), static_cast<float>(p.width * 15) / 0.99375f) << p.index;
+        EXPECT_EQ(box.Height(), static_cast<float>(p.height * 15)) << p.index;
     }
     EXPECT_EQ(f.form->picball.Item(0).Width(), 6400.0f);
+}
+
+// The description keeps its own twips, as design data; they must still be
+// the pixel size of each element's picture at 15 twips to the pixel.
+TEST(Form1, StoredPicballSizesAreTheirPicturesPixelsTimesFifteen)
+{
+    std::set<int> seen;
+    for (const toolkit::ControlDescription& control : form1Description().controls) {
+        const auto* box = std::get_if<toolkit::PictureBoxDescription>(&control);
+        if (box == nullptr) continue;
+        ASSERT_EQ(box->name, "picball");
+        ASSERT_TRUE(box->index.has_value());
+        const int index = box->index->value();
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, static_cast<int>(assets::picballPictures.size()));
+        const assets::Picture& p = assets::picballPictures[static_cast<std::size_t>(index)];
+        EXPECT_EQ(box->box.width, p.width * 15L) << "picball(" << index << ")";
+        EXPECT_EQ(box->box.height, p.height * 15L) << "picball(" << index << ")";
+        seen.insert(index);
+    }
+    EXPECT_EQ(seen.size(), assets::picballPictures.size());
 }
 
 TEST(Form1, OuterSizeIsClientPlusFrameInTwips)

@@ -1,9 +1,12 @@
 // The embedded background and slideshow pictures, checked against the
-// structure that Parts 1.102 and 1.104 give them. The test reads the JPEG
-// marker segments itself, without libjpeg, so that it sees exactly the bytes
-// that the card carries and depends on no decoder's leniency.
+// structure the card needs from them: baseline JFIF files of the sizes,
+// densities and byte lengths in the table of pictures. The test reads the
+// JPEG marker segments itself, without libjpeg, so that it sees exactly the
+// bytes that the card carries and depends on no decoder's leniency.
 
+#include "assets/AssetTable.h"
 #include "assets/Assets.h"
+#include "toolkit/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -99,28 +102,24 @@ std::vector<Segment> segmentsWith(const Layout& l, std::uint8_t marker)
     return found;
 }
 
-struct PictureCase {
-    const char* name;
-    int index;  // the picball index, or -1 for the window's background
-    unsigned width, height, dpi;
-    std::size_t bytes;
-};
-
 // The background and every picball element, with the byte length each file
 // was made to.
-const PictureCase pictureCases[] = {
-    {"background", -1, 1024, 768, 96, 334775}, {"picball00", 0, 424, 541, 72, 74196},  {"picball01", 1, 458, 603, 72, 66407},
-    {"picball02", 2, 456, 645, 72, 43768},     {"picball03", 3, 356, 499, 72, 45063},  {"picball04", 4, 721, 490, 96, 219367},
-    {"picball05", 5, 506, 637, 72, 49700},     {"picball06", 6, 500, 639, 72, 55740},  {"picball07", 7, 500, 639, 72, 66211},
-    {"picball08", 8, 506, 637, 72, 49700},     {"picball09", 9, 380, 593, 72, 57667},  {"picball10", 10, 374, 589, 72, 39609},
-    {"picball11", 11, 755, 584, 72, 48962},    {"picball12", 12, 416, 569, 72, 46399}, {"picball13", 13, 829, 610, 72, 79265},
-    {"picball14", 14, 432, 557, 72, 39679},    {"picball15", 15, 478, 521, 72, 32118}, {"picball16", 16, 428, 541, 72, 61634},
-    {"picball17", 17, 450, 595, 72, 65154},
-};
+std::vector<assets::Picture> pictureCases()
+{
+    std::vector<assets::Picture> cases{assets::backgroundPicture};
+    cases.insert(cases.end(), assets::picballPictures.begin(), assets::picballPictures.end());
+    return cases;
+}
 
-Bytes bytesOf(const PictureCase& c) { return c.index < 0 ? assets::background() : assets::picture(c.index); }
+std::string caseName(const assets::Picture& p)
+{
+    if (p.index < 0) return "background";
+    return (p.index < 10 ? "picball0" : "picball") + std::to_string(p.index);
+}
 
-class PictureStructure : public ::testing::TestWithParam<PictureCase> {
+Bytes bytesOf(const assets::Picture& p) { return p.index < 0 ? assets::background() : assets::picture(p.index); }
+
+class PictureStructure : public ::testing::TestWithParam<assets::Picture> {
 protected:
     void SetUp() override
     {
@@ -239,12 +238,17 @@ TEST_P(PictureStructure, EndsWithEoiExactlyAtTheEnd)
     EXPECT_EQ(bytes[bytes.size() - 1], markerEoi);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PictureStructure, ::testing::ValuesIn(pictureCases),
-                         [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureStructure, ::testing::ValuesIn(pictureCases()),
+                         [](const ::testing::TestParamInfo<assets::Picture>& info) { return caseName(info.param); });
 
 bool same(Bytes a, Bytes b) { return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin()); }
 
-TEST(Pictures, ElementsFiveAndEightCarryTheSameFile) { EXPECT_TRUE(same(assets::picture(5), assets::picture(8))); }
+TEST(Pictures, ElementsFiveAndEightCarryTheSameFile)
+{
+    EXPECT_EQ(assets::picballPictures[8].reuses, 5);
+    EXPECT_TRUE(same(assets::picture(5), assets::picture(8)));
+    EXPECT_EQ(assets::picture(5).data(), assets::picture(8).data()) << "the shared file is carried once";
+}
 
 TEST(Pictures, AllOtherPicturesDifferFromEachOther)
 {
@@ -252,6 +256,18 @@ TEST(Pictures, AllOtherPicturesDifferFromEachOther)
         for (int j = i + 1; j < 18; ++j) {
             if (i == 5 && j == 8) continue;
             EXPECT_FALSE(same(assets::picture(i), assets::picture(j))) << "elements " << i << " and " << j;
+        }
+    }
+}
+
+TEST(Pictures, AnIndexWithoutAPictureRaisesTheSubscriptError)
+{
+    for (int index : {-1, 18, 32767}) {
+        try {
+            assets::picture(index);
+            ADD_FAILURE() << "index " << index << " gave a picture";
+        } catch (const toolkit::RuntimeError& e) {
+            EXPECT_EQ(e.number(), 9) << "index " << index;
         }
     }
 }
