@@ -13,6 +13,7 @@ run_packages=(
 )
 test_packages=(
     libgtest-dev
+    libcairo2-dev libjpeg62-turbo-dev
     xvfb xdotool x11-utils imagemagick openbox
     clang libclang-rt-14-dev
     g++-mingw-w64-i686 python3-pefile
