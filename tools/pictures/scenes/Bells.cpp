@@ -11,6 +11,7 @@
 #include "tools/pictures/Lettering.h"
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Paint.h"
+#include "tools/pictures/Scene.h"
 
 namespace pictures {
 
@@ -66,62 +67,96 @@ void bell(cairo_t* cr, double x, double y, double s, double angle)
     glow(cr, x - 20 * s, y + 30 * s, 40 * s, hex(0xffffff), 0.35);
 }
 
-}  // namespace
+struct Bells : Scene {
+    using Scene::Scene;
 
-void drawBells(Canvas& c)
-{
-    cairo_t* cr = c.cr;
-    const double w = c.w, h = c.h;
-    source(cr, radial(w * 0.5, h * 0.42, 0, w * 0.5, h * 0.42, h * 0.75, {{0, hex(0x8a1424)}, {0.5, hex(0x4a0810)}, {1, hex(0x1a0206)}}));
-    cairo_paint(cr);
-    // A faint damask of the velvet.
-    for (int i = 0; i < 70; ++i) {
-        const double x = (i % 7) * w / 6.0, y = (i / 7) * h / 9.0 + ((i % 7) % 2) * h / 18.0;
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        for (int k = 0; k < 4; ++k) {
-            cairo_rotate(cr, pi / 2);
-            cairo_move_to(cr, 0, 0);
-            cairo_curve_to(cr, 8, -6, 16, -2, 18, 6);
-            cairo_curve_to(cr, 10, 4, 4, 4, 0, 0);
-        }
-        color(cr, hex(0xd8506a), 0.08);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    bokeh(c, 20, {hex(0xffd070), hex(0xfff0c0)}, 6, 16, 0.3);
+    static constexpr Edges edges{0.55, 0.5};
 
-    // The ribbons the bells hang from.
     const double knotX = w * 0.5, knotY = h * 0.2;
     const double b1x = w * 0.33, b1y = h * 0.44, b2x = w * 0.66, b2y = h * 0.47;
-    for (int k = 0; k < 2; ++k) {
-        const double bx = k == 0 ? b1x : b2x, by = k == 0 ? b1y : b2y;
-        cairo_move_to(cr, knotX, knotY);
-        cairo_curve_to(cr, knotX + (bx - knotX) * 0.3, knotY + 40, bx, by - 80, bx + (k == 0 ? 10 : -10), by - 14);
-        color(cr, hex(0x6a0810));
-        cairo_set_line_width(cr, 9);
-        cairo_stroke_preserve(cr);
-        color(cr, hex(0xd8283a));
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
+
+    void layers()
+    {
+        velvet();
+        damask();
+        bells();
+        hollyAndBow();
+        sparkles();
     }
-    bell(cr, b2x - 8, b2y, 1.12, -0.28);
-    bell(cr, b1x + 8, b1y, 1.12, 0.3);
+
+    void velvet()
+    {
+        source(cr, radial(w * 0.5, h * 0.42, 0, w * 0.5, h * 0.42, h * 0.75, {{0, hex(0x8a1424)}, {0.5, hex(0x4a0810)}, {1, hex(0x1a0206)}}));
+        cairo_paint(cr);
+    }
+
+    // A faint damask of the velvet.
+    void damask()
+    {
+        for (int i = 0; i < 70; ++i) {
+            const double x = (i % 7) * w / 6.0, y = (i / 7) * h / 9.0 + ((i % 7) % 2) * h / 18.0;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            for (int k = 0; k < 4; ++k) {
+                cairo_rotate(cr, pi / 2);
+                cairo_move_to(cr, 0, 0);
+                cairo_curve_to(cr, 8, -6, 16, -2, 18, 6);
+                cairo_curve_to(cr, 10, 4, 4, 4, 0, 0);
+            }
+            color(cr, hex(0xd8506a), 0.08);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+        bokeh(c, 20, {hex(0xffd070), hex(0xfff0c0)}, 6, 16, 0.3);
+    }
+
+    // The ribbons the bells hang from.
+    void bells()
+    {
+        for (int k = 0; k < 2; ++k) {
+            const double bx = k == 0 ? b1x : b2x, by = k == 0 ? b1y : b2y;
+            cairo_move_to(cr, knotX, knotY);
+            cairo_curve_to(cr, knotX + (bx - knotX) * 0.3, knotY + 40, bx, by - 80, bx + (k == 0 ? 10 : -10), by - 14);
+            color(cr, hex(0x6a0810));
+            cairo_set_line_width(cr, 9);
+            cairo_stroke_preserve(cr);
+            color(cr, hex(0xd8283a));
+            cairo_set_line_width(cr, 6);
+            cairo_stroke(cr);
+        }
+        bell(cr, b2x - 8, b2y, 1.12, -0.28);
+        bell(cr, b1x + 8, b1y, 1.12, 0.3);
+    }
+
     // Holly and the bow on top.
-    hollyLeaf(cr, knotX, knotY, 90, -pi + 0.35);
-    hollyLeaf(cr, knotX, knotY, 90, -0.35, hex(0x17602a));
-    hollyLeaf(cr, knotX, knotY, 70, -pi / 2 - 0.5, hex(0x206f33));
-    hollyLeaf(cr, knotX, knotY, 70, -pi / 2 + 0.5);
-    bow(cr, knotX, knotY, 1.35, hex(0xc81a2c));
-    for (int i = 0; i < 3; ++i) berry(cr, knotX - 36 + i * 9, knotY - 22 - (i == 1 ? 6 : 0), 7);
-    for (int i = 0; i < 3; ++i) berry(cr, knotX + 28 + i * 9, knotY - 20 - (i == 1 ? 6 : 0), 7);
-    // Sparkles round the bells, as if they were ringing.
-    for (int i = 0; i < 24; ++i) {
-        const double a = c.rng.uniform() * 2 * pi, d = c.rng.range(120, 200);
-        sparkle(cr, w * 0.5 + std::cos(a) * d, h * 0.5 + std::sin(a) * d * 0.8, c.rng.range(4, 12), hex(0xffe8a0), 0.9);
+    void hollyAndBow()
+    {
+        hollyLeaf(cr, knotX, knotY, 90, -pi + 0.35);
+        hollyLeaf(cr, knotX, knotY, 90, -0.35, hex(0x17602a));
+        hollyLeaf(cr, knotX, knotY, 70, -pi / 2 - 0.5, hex(0x206f33));
+        hollyLeaf(cr, knotX, knotY, 70, -pi / 2 + 0.5);
+        bow(cr, knotX, knotY, 1.35, hex(0xc81a2c));
+        for (int i = 0; i < 3; ++i) berry(cr, knotX - 36 + i * 9, knotY - 22 - (i == 1 ? 6 : 0), 7);
+        for (int i = 0; i < 3; ++i) berry(cr, knotX + 28 + i * 9, knotY - 20 - (i == 1 ? 6 : 0), 7);
     }
-    vignette(c, 0.55, 0.5);
-    greeting(cr, "Καλά Χριστούγεννα", {"Liberation Serif", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD, 46}, w / 2, h * 0.9, Ink::Gold);
-}
+
+    // Sparkles round the bells, as if they were ringing.
+    void sparkles()
+    {
+        for (int i = 0; i < 24; ++i) {
+            const double a = c.rng.uniform() * 2 * pi, d = c.rng.range(120, 200);
+            sparkle(cr, w * 0.5 + std::cos(a) * d, h * 0.5 + std::sin(a) * d * 0.8, c.rng.range(4, 12), hex(0xffe8a0), 0.9);
+        }
+    }
+
+    void lettering() const
+    {
+        greeting(cr, "Καλά Χριστούγεννα", {"Liberation Serif", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD, 46}, w / 2, h * 0.9, Ink::Gold);
+    }
+};
+
+}  // namespace
+
+void drawBells(Canvas& c) { paint<Bells>(c); }
 
 }  // namespace pictures

@@ -11,6 +11,7 @@
 #include "tools/pictures/Lettering.h"
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Paint.h"
+#include "tools/pictures/Scene.h"
 
 namespace pictures {
 
@@ -71,74 +72,104 @@ void candle(Canvas& c, double cx, double bottom, double width, double height, Rg
     flame(cr, cx + 1, top - 10, 36 + width * 0.08, flameLean);
 }
 
-}  // namespace
+struct Candles : Scene {
+    using Scene::Scene;
 
-void drawCandles(Canvas& c)
-{
-    cairo_t* cr = c.cr;
-    const double w = c.w, h = c.h;
-    fillSky(c, {{0, hex(0x0a0604)}, {0.6, hex(0x1e0e06)}, {1, hex(0x120804)}}, h);
-    bokeh(c, 26, {hex(0xffb050), hex(0xff8030), hex(0xffe0a0), hex(0xd04020)}, 10, 30, 0.35, 0, h * 0.6);
-    glow(cr, w * 0.5, h * 0.42, w * 0.9, hex(0x7a3a10), 0.5);
-    // The table, polished dark wood reflecting the flames.
+    static constexpr Edges edges{0.55, 0.5};
+
     const double table = h * 0.8;
-    cairo_rectangle(cr, 0, table, w, h - table);
-    source(cr, linear(0, table, 0, h, {{0, hex(0x3a1c0a)}, {1, hex(0x120804)}}));
-    cairo_fill(cr);
-    for (int i = 0; i < 40; ++i) {
-        const double y = c.rng.range(table + 3, h);
-        cairo_move_to(cr, 0, y);
-        cairo_curve_to(cr, w * 0.3, y + c.rng.range(-3, 3), w * 0.7, y + c.rng.range(-3, 3), w, y + c.rng.range(-2, 2));
-        color(cr, c.rng.chance(0.5) ? hex(0x5a2c10) : hex(0x0a0402), 0.25);
-        cairo_set_line_width(cr, c.rng.range(0.6, 2.0));
-        cairo_stroke(cr);
-    }
-    glow(cr, w * 0.5, table + 30, w * 0.7, hex(0xff9040), 0.25);
 
-    struct CandleShape {
-        double x, width, height;
-        Rgb wax;
-        double lean;
-    };
-    const CandleShape candles[] = {{w * 0.5, 92, 290, hex(0xb8142a), 0.04},
-                            {w * 0.22, 80, 170, hex(0xf0e2c4), -0.06},
-                            {w * 0.78, 84, 215, hex(0xf0e2c4), 0.07}};
-    const double base = table + 26;
-    // Reflections first, then the candles.
-    for (const CandleShape& s : candles) {
-        blurred(cr, 6, 0.35, CAIRO_OPERATOR_ADD, [&](cairo_t* lc) {
-            ellipsePath(lc, s.x, base + 30, s.width * 0.45, 30);
-            color(lc, hex(0xffa040));
-            cairo_fill(lc);
-        });
+    void layers()
+    {
+        backdrop();
+        tabletop();
+        candlesOnTheTable();
+        greensInFront();
+        pineCones();
     }
-    // Fir and holly along the back of the table.
-    for (int i = 0; i < 7; ++i) {
-        const double x = w * (i / 6.0);
-        firBranch(c, x - 60, base + c.rng.range(-30, -10), x + 60, base + c.rng.range(-40, -20), c.rng.range(-15, 15), 16, 160,
-                  hex(0x1c4e2c));
+
+    void backdrop()
+    {
+        fillSky(c, {{0, hex(0x0a0604)}, {0.6, hex(0x1e0e06)}, {1, hex(0x120804)}}, h);
+        bokeh(c, 26, {hex(0xffb050), hex(0xff8030), hex(0xffe0a0), hex(0xd04020)}, 10, 30, 0.35, 0, h * 0.6);
+        glow(cr, w * 0.5, h * 0.42, w * 0.9, hex(0x7a3a10), 0.5);
     }
-    for (const CandleShape& s : candles) candle(c, s.x, base + (s.x == candles[0].x ? 6 : 0), s.width, s.height, s.wax, s.lean);
+
+    // The table, polished dark wood reflecting the flames.
+    void tabletop()
+    {
+        cairo_rectangle(cr, 0, table, w, h - table);
+        source(cr, linear(0, table, 0, h, {{0, hex(0x3a1c0a)}, {1, hex(0x120804)}}));
+        cairo_fill(cr);
+        for (int i = 0; i < 40; ++i) {
+            const double y = c.rng.range(table + 3, h);
+            cairo_move_to(cr, 0, y);
+            cairo_curve_to(cr, w * 0.3, y + c.rng.range(-3, 3), w * 0.7, y + c.rng.range(-3, 3), w, y + c.rng.range(-2, 2));
+            color(cr, c.rng.chance(0.5) ? hex(0x5a2c10) : hex(0x0a0402), 0.25);
+            cairo_set_line_width(cr, c.rng.range(0.6, 2.0));
+            cairo_stroke(cr);
+        }
+        glow(cr, w * 0.5, table + 30, w * 0.7, hex(0xff9040), 0.25);
+    }
+
+    void candlesOnTheTable()
+    {
+        struct CandleShape {
+            double x, width, height;
+            Rgb wax;
+            double lean;
+        };
+        const CandleShape candles[] = {{w * 0.5, 92, 290, hex(0xb8142a), 0.04},
+                                {w * 0.22, 80, 170, hex(0xf0e2c4), -0.06},
+                                {w * 0.78, 84, 215, hex(0xf0e2c4), 0.07}};
+        const double base = table + 26;
+        // Reflections first, then the candles.
+        for (const CandleShape& s : candles) {
+            blurred(cr, 6, 0.35, CAIRO_OPERATOR_ADD, [&](cairo_t* lc) {
+                ellipsePath(lc, s.x, base + 30, s.width * 0.45, 30);
+                color(lc, hex(0xffa040));
+                cairo_fill(lc);
+            });
+        }
+        // Fir and holly along the back of the table.
+        for (int i = 0; i < 7; ++i) {
+            const double x = w * (i / 6.0);
+            firBranch(c, x - 60, base + c.rng.range(-30, -10), x + 60, base + c.rng.range(-40, -20), c.rng.range(-15, 15), 16, 160,
+                      hex(0x1c4e2c));
+        }
+        for (const CandleShape& s : candles) candle(c, s.x, base + (s.x == candles[0].x ? 6 : 0), s.width, s.height, s.wax, s.lean);
+    }
+
     // Fir and holly in front.
-    firBranch(c, -20, h * 0.92, w * 0.45, h * 0.88, -18, 20, 300, hex(0x235e36));
-    firBranch(c, w + 20, h * 0.95, w * 0.55, h * 0.9, 20, 20, 300, hex(0x235e36));
-    hollySprig(cr, w * 0.36, h * 0.9, 0.8, -0.2);
-    hollySprig(cr, w * 0.7, h * 0.92, 0.75, 0.3);
-    bauble(c, w * 0.12, h * 0.9, 17, hex(0xd4a020), 3);
-    bauble(c, w * 0.88, h * 0.885, 15, hex(0xb81428), 1);
-    bauble(c, w * 0.56, h * 0.95, 13, hex(0xd4a020), 2);
+    void greensInFront()
+    {
+        firBranch(c, -20, h * 0.92, w * 0.45, h * 0.88, -18, 20, 300, hex(0x235e36));
+        firBranch(c, w + 20, h * 0.95, w * 0.55, h * 0.9, 20, 20, 300, hex(0x235e36));
+        hollySprig(cr, w * 0.36, h * 0.9, 0.8, -0.2);
+        hollySprig(cr, w * 0.7, h * 0.92, 0.75, 0.3);
+        bauble(c, w * 0.12, h * 0.9, 17, hex(0xd4a020), 3);
+        bauble(c, w * 0.88, h * 0.885, 15, hex(0xb81428), 1);
+        bauble(c, w * 0.56, h * 0.95, 13, hex(0xd4a020), 2);
+    }
+
     // Pine cones.
-    for (int k = 0; k < 2; ++k) {
-        const double x = k == 0 ? w * 0.27 : w * 0.64, y = h * 0.955;
-        for (int i = 0; i < 18; ++i) {
-            const double t = i / 17.0;
-            const double px = x + (t - 0.5) * 34, py = y + std::sin(i * 2.4) * 6;
-            ellipsePath(cr, px, py, 5, 4, 0.3);
-            source(cr, radial(px - 1, py - 1, 0, px, py, 5, {{0, hex(0x9a6434)}, {1, hex(0x3a1c0a)}}));
-            cairo_fill(cr);
+    void pineCones()
+    {
+        for (int k = 0; k < 2; ++k) {
+            const double x = k == 0 ? w * 0.27 : w * 0.64, y = h * 0.955;
+            for (int i = 0; i < 18; ++i) {
+                const double t = i / 17.0;
+                const double px = x + (t - 0.5) * 34, py = y + std::sin(i * 2.4) * 6;
+                ellipsePath(cr, px, py, 5, 4, 0.3);
+                source(cr, radial(px - 1, py - 1, 0, px, py, 5, {{0, hex(0x9a6434)}, {1, hex(0x3a1c0a)}}));
+                cairo_fill(cr);
+            }
         }
     }
-    vignette(c, 0.55, 0.5);
-}
+};
+
+}  // namespace
+
+void drawCandles(Canvas& c) { paint<Candles>(c); }
 
 }  // namespace pictures

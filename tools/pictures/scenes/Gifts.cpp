@@ -11,6 +11,7 @@
 #include "tools/pictures/Lettering.h"
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Paint.h"
+#include "tools/pictures/Scene.h"
 
 namespace pictures {
 
@@ -110,61 +111,91 @@ void giftBox(Canvas& c, double x, double y, double bw, double bh, double depth, 
     bow(cr, x + bw / 2 + dx / 2, y - dy / 2 - 2, std::min(bw, 150.0) / 120.0, ribbon);
 }
 
-}  // namespace
+struct Gifts : Scene {
+    using Scene::Scene;
 
-void drawGifts(Canvas& c)
-{
-    cairo_t* cr = c.cr;
-    const double w = c.w, h = c.h;
-    source(cr, radial(w * 0.5, h * 0.4, 0, w * 0.5, h * 0.4, h * 0.8, {{0, hex(0x1e5a3e)}, {0.6, hex(0x0c2a1c)}, {1, hex(0x040e08)}}));
-    cairo_paint(cr);
-    bokeh(c, 34, {hex(0xffd070), hex(0xfff0c0), hex(0xff9040), hex(0xff5050)}, 8, 24, 0.35, 0, h * 0.6);
+    static constexpr Edges edges{0.5, 0.5};
+
+    const double floor = h * 0.83;
+
+    void layers()
+    {
+        backdrop();
+        lights();
+        floorboards();
+        gifts();
+        ribbonEnds();
+    }
+
+    void backdrop()
+    {
+        source(cr, radial(w * 0.5, h * 0.4, 0, w * 0.5, h * 0.4, h * 0.8, {{0, hex(0x1e5a3e)}, {0.6, hex(0x0c2a1c)}, {1, hex(0x040e08)}}));
+        cairo_paint(cr);
+        bokeh(c, 34, {hex(0xffd070), hex(0xfff0c0), hex(0xff9040), hex(0xff5050)}, 8, 24, 0.35, 0, h * 0.6);
+    }
+
     // Fairy lights draped across the top.
-    for (int s = 0; s < 2; ++s) {
-        const double y0 = 30 + s * 50;
-        cairo_move_to(cr, -10, y0);
-        cairo_curve_to(cr, w * 0.3, y0 + 70, w * 0.7, y0 + 70, w + 10, y0 - 10);
-        color(cr, hex(0x0a1a10), 0.9);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
-        for (int i = 0; i <= 14; ++i) {
-            const double t = i / 14.0, u = 1 - t;
-            const double x = u * u * u * -10 + 3 * u * u * t * w * 0.3 + 3 * u * t * t * w * 0.7 + t * t * t * (w + 10);
-            const double y = u * u * u * y0 + 3 * u * u * t * (y0 + 70) + 3 * u * t * t * (y0 + 70) + t * t * t * (y0 - 10);
-            const Rgb col = (i + s) % 3 == 0 ? hex(0xffd060) : (i + s) % 3 == 1 ? hex(0xff6050) : hex(0xfff0d0);
-            glow(cr, x, y + 4, 22, col, 0.6);
-            ellipsePath(cr, x, y + 4, 2.6, 4);
-            color(cr, lighten(col, 0.5));
-            cairo_fill(cr);
+    void lights()
+    {
+        for (int s = 0; s < 2; ++s) {
+            const double y0 = 30 + s * 50;
+            cairo_move_to(cr, -10, y0);
+            cairo_curve_to(cr, w * 0.3, y0 + 70, w * 0.7, y0 + 70, w + 10, y0 - 10);
+            color(cr, hex(0x0a1a10), 0.9);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            for (int i = 0; i <= 14; ++i) {
+                const double t = i / 14.0, u = 1 - t;
+                const double x = u * u * u * -10 + 3 * u * u * t * w * 0.3 + 3 * u * t * t * w * 0.7 + t * t * t * (w + 10);
+                const double y = u * u * u * y0 + 3 * u * u * t * (y0 + 70) + 3 * u * t * t * (y0 + 70) + t * t * t * (y0 - 10);
+                const Rgb col = (i + s) % 3 == 0 ? hex(0xffd060) : (i + s) % 3 == 1 ? hex(0xff6050) : hex(0xfff0d0);
+                glow(cr, x, y + 4, 22, col, 0.6);
+                ellipsePath(cr, x, y + 4, 2.6, 4);
+                color(cr, lighten(col, 0.5));
+                cairo_fill(cr);
+            }
         }
     }
-    // The floor.
-    const double floor = h * 0.83;
-    cairo_rectangle(cr, 0, floor, w, h - floor);
-    source(cr, linear(0, floor, 0, h, {{0, hex(0x5a3418)}, {1, hex(0x24120a)}}));
-    cairo_fill(cr);
-    for (int i = 0; i < 6; ++i) {
-        cairo_move_to(cr, w * (0.5 + (i - 2.5) * 0.12), floor);
-        cairo_line_to(cr, w * (0.5 + (i - 2.5) * 0.5), h);
-        color(cr, hex(0x1a0c04), 0.5);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-    }
-    glow(cr, w * 0.5, floor + 20, w * 0.6, hex(0xffb060), 0.18);
 
-    giftBox(c, w * 0.5, h * 0.55, 150, 150, 70, hex(0x1a6a3c), 0, hex(0xd8202e));
-    giftBox(c, w * 0.08, h * 0.47, 190, 200, 80, hex(0xb8142a), 1, hex(0xe8b838));
-    giftBox(c, w * 0.2, h * 0.3, 120, 76, 60, hex(0x1e4aa0), 2, hex(0xe8e8f0));
-    giftBox(c, w * 0.62, h * 0.76, 110, 70, 50, hex(0xd8a828), 0, hex(0xb8142a));
-    // Curled ribbon ends and confetti on the floor.
-    for (int i = 0; i < 50; ++i) {
-        const double x = c.rng.uniform() * w, y = c.rng.range(floor + 10, h);
-        ellipsePath(cr, x, y, c.rng.range(2, 4), c.rng.range(1, 2), c.rng.range(0, pi));
-        color(cr, i % 3 == 0 ? hex(0xffd060) : i % 3 == 1 ? hex(0xe83040) : hex(0xf0f0f8), 0.8);
+    // The floor.
+    void floorboards()
+    {
+        cairo_rectangle(cr, 0, floor, w, h - floor);
+        source(cr, linear(0, floor, 0, h, {{0, hex(0x5a3418)}, {1, hex(0x24120a)}}));
         cairo_fill(cr);
+        for (int i = 0; i < 6; ++i) {
+            cairo_move_to(cr, w * (0.5 + (i - 2.5) * 0.12), floor);
+            cairo_line_to(cr, w * (0.5 + (i - 2.5) * 0.5), h);
+            color(cr, hex(0x1a0c04), 0.5);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+        glow(cr, w * 0.5, floor + 20, w * 0.6, hex(0xffb060), 0.18);
     }
-    hollySprig(cr, w * 0.9, h * 0.93, 0.8, -0.4);
-    vignette(c, 0.5, 0.5);
-}
+
+    void gifts()
+    {
+        giftBox(c, w * 0.5, h * 0.55, 150, 150, 70, hex(0x1a6a3c), 0, hex(0xd8202e));
+        giftBox(c, w * 0.08, h * 0.47, 190, 200, 80, hex(0xb8142a), 1, hex(0xe8b838));
+        giftBox(c, w * 0.2, h * 0.3, 120, 76, 60, hex(0x1e4aa0), 2, hex(0xe8e8f0));
+        giftBox(c, w * 0.62, h * 0.76, 110, 70, 50, hex(0xd8a828), 0, hex(0xb8142a));
+    }
+
+    // Curled ribbon ends and confetti on the floor.
+    void ribbonEnds()
+    {
+        for (int i = 0; i < 50; ++i) {
+            const double x = c.rng.uniform() * w, y = c.rng.range(floor + 10, h);
+            ellipsePath(cr, x, y, c.rng.range(2, 4), c.rng.range(1, 2), c.rng.range(0, pi));
+            color(cr, i % 3 == 0 ? hex(0xffd060) : i % 3 == 1 ? hex(0xe83040) : hex(0xf0f0f8), 0.8);
+            cairo_fill(cr);
+        }
+        hollySprig(cr, w * 0.9, h * 0.93, 0.8, -0.4);
+    }
+};
+
+}  // namespace
+
+void drawGifts(Canvas& c) { paint<Gifts>(c); }
 
 }  // namespace pictures

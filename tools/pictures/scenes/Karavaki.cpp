@@ -12,6 +12,7 @@
 #include "tools/pictures/Lettering.h"
 #include "tools/pictures/Motifs.h"
 #include "tools/pictures/Paint.h"
+#include "tools/pictures/Scene.h"
 
 namespace pictures {
 
@@ -135,172 +136,226 @@ void caique(cairo_t* cr, double x, double waterY, double len, bool lights)
     string(x + len * 0.3, waterY - hh * 0.95, x + len * 0.85, waterY - hh * 1.2, 16, 12);
 }
 
-}  // namespace
+struct Karavaki : Scene {
+    using Scene::Scene;
 
-void drawKaravaki(Canvas& c)
-{
-    cairo_t* cr = c.cr;
-    const double w = c.w, h = c.h;
+    static constexpr Edges edges{0.45, 0.55};
+
     const double water = h * 0.6;
-    fillSky(c, {{0, hex(0x040a22)}, {0.5, hex(0x12204e)}, {0.85, hex(0x2c3470)}, {1, hex(0x4a3a78)}}, water);
-    starfield(c, 260, water * 0.8);
     const double mx = w * 0.16, my = h * 0.16;
-    glow(cr, mx, my, 150, hex(0x9ab0e8), 0.4);
-    cairo_arc(cr, mx, my, 24, 0, 2 * pi);
-    source(cr, radial(mx - 8, my - 8, 2, mx, my, 24, {{0, hex(0xfffdf0)}, {1, hex(0xe4dcc0)}}));
-    cairo_fill(cr);
+    const double bx = w * 0.3, bl = w * 0.5, keel = h * 0.8;
 
-    // The island: a hill with its white houses, churches and lit windows.
-    cairo_move_to(cr, 0, water);
-    cairo_line_to(cr, 0, water - 50);
-    cairo_curve_to(cr, w * 0.15, water - 80, w * 0.35, water - 150, w * 0.55, water - 140);
-    cairo_curve_to(cr, w * 0.75, water - 130, w * 0.85, water - 70, w, water - 60);
-    cairo_line_to(cr, w, water);
-    cairo_close_path(cr);
-    source(cr, linear(0, water - 150, 0, water, {{0, hex(0x1a1a34)}, {1, hex(0x0c0c1c)}}));
-    cairo_fill(cr);
-    auto hillTop = [&](double x) {
+    // The island's skyline at x.
+    double hillTop(double x) const
+    {
         const double t = x / w;
         return water - 50 - (t < 0.55 ? 90 * std::sin(t / 0.55 * pi / 2) + 10 * t : 100 * (1 - (t - 0.55) / 0.45) + (t - 0.55) * 22);
-    };
+    }
+
+    void layers()
+    {
+        sky();
+        island();
+        houses();
+        churches();
+        quay();
+        sea();
+        ripples();
+        reflection();
+        boat();
+    }
+
+    void sky()
+    {
+        fillSky(c, {{0, hex(0x040a22)}, {0.5, hex(0x12204e)}, {0.85, hex(0x2c3470)}, {1, hex(0x4a3a78)}}, water);
+        starfield(c, 260, water * 0.8);
+        glow(cr, mx, my, 150, hex(0x9ab0e8), 0.4);
+        cairo_arc(cr, mx, my, 24, 0, 2 * pi);
+        source(cr, radial(mx - 8, my - 8, 2, mx, my, 24, {{0, hex(0xfffdf0)}, {1, hex(0xe4dcc0)}}));
+        cairo_fill(cr);
+    }
+
+    // The island: a hill with its white houses, churches and lit windows.
+    void island()
+    {
+        cairo_move_to(cr, 0, water);
+        cairo_line_to(cr, 0, water - 50);
+        cairo_curve_to(cr, w * 0.15, water - 80, w * 0.35, water - 150, w * 0.55, water - 140);
+        cairo_curve_to(cr, w * 0.75, water - 130, w * 0.85, water - 70, w, water - 60);
+        cairo_line_to(cr, w, water);
+        cairo_close_path(cr);
+        source(cr, linear(0, water - 150, 0, water, {{0, hex(0x1a1a34)}, {1, hex(0x0c0c1c)}}));
+        cairo_fill(cr);
+    }
+
     // Houses in terraces, upper rows first so that lower ones stand in front.
-    cairo_save(cr);
-    cairo_move_to(cr, 0, water);
-    for (double x = 0; x <= w; x += 4) cairo_line_to(cr, x, hillTop(x) + 4);
-    cairo_line_to(cr, w, water);
-    cairo_close_path(cr);
-    cairo_clip(cr);
-    for (int row = 0; row < 9; ++row) {
-        for (int i = 0; i < 44; ++i) {
-            const double x = c.rng.uniform() * w;
-            const double top = hillTop(x);
-            const double y = top + 10 + row * (water - top - 12) / 9.0 + c.rng.range(-2, 2);
-            if (y > water - 10) continue;
-            const double bw = c.rng.range(7, 13), bh = c.rng.range(5, 9);
-            const double moon = 1.0 - std::min(1.0, std::fabs(x - mx) / w);
-            cairo_rectangle(cr, x, y - bh, bw, bh);
-            color(cr, mix(hex(0x5a5e84), hex(0xa8acc8), moon * c.rng.range(0.5, 1.0)));
-            cairo_fill(cr);
-            cairo_rectangle(cr, x + bw * 0.65, y - bh, bw * 0.35, bh);
-            color(cr, hex(0x0a0a1a), 0.3);
-            cairo_fill(cr);
-            cairo_rectangle(cr, x - 0.5, y - bh - 1, bw + 1, 1.2);
-            color(cr, hex(0xd8dcec), 0.6);
-            cairo_fill(cr);
-            if (c.rng.chance(0.45)) {
-                const double lx = x + c.rng.range(1.5, bw - 4), ly = y - bh + c.rng.range(1.5, bh - 4);
-                cairo_rectangle(cr, lx, ly, 2, 2.5);
-                color(cr, hex(0xffd080));
+    void houses()
+    {
+        cairo_save(cr);
+        cairo_move_to(cr, 0, water);
+        for (double x = 0; x <= w; x += 4) cairo_line_to(cr, x, hillTop(x) + 4);
+        cairo_line_to(cr, w, water);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        for (int row = 0; row < 9; ++row) {
+            for (int i = 0; i < 44; ++i) {
+                const double x = c.rng.uniform() * w;
+                const double top = hillTop(x);
+                const double y = top + 10 + row * (water - top - 12) / 9.0 + c.rng.range(-2, 2);
+                if (y > water - 10) continue;
+                const double bw = c.rng.range(7, 13), bh = c.rng.range(5, 9);
+                const double moon = 1.0 - std::min(1.0, std::fabs(x - mx) / w);
+                cairo_rectangle(cr, x, y - bh, bw, bh);
+                color(cr, mix(hex(0x5a5e84), hex(0xa8acc8), moon * c.rng.range(0.5, 1.0)));
                 cairo_fill(cr);
-                glow(cr, lx + 1, ly + 1.2, 6, hex(0xffa040), 0.35);
+                cairo_rectangle(cr, x + bw * 0.65, y - bh, bw * 0.35, bh);
+                color(cr, hex(0x0a0a1a), 0.3);
+                cairo_fill(cr);
+                cairo_rectangle(cr, x - 0.5, y - bh - 1, bw + 1, 1.2);
+                color(cr, hex(0xd8dcec), 0.6);
+                cairo_fill(cr);
+                if (c.rng.chance(0.45)) {
+                    const double lx = x + c.rng.range(1.5, bw - 4), ly = y - bh + c.rng.range(1.5, bh - 4);
+                    cairo_rectangle(cr, lx, ly, 2, 2.5);
+                    color(cr, hex(0xffd080));
+                    cairo_fill(cr);
+                    glow(cr, lx + 1, ly + 1.2, 6, hex(0xffa040), 0.35);
+                }
             }
         }
+        cairo_restore(cr);
     }
-    cairo_restore(cr);
+
     // Two small churches with blue domes.
-    for (int k = 0; k < 2; ++k) {
-        const double x = k == 0 ? w * 0.5 : w * 0.78, y = hillTop(x) + 18;
-        cairo_rectangle(cr, x - 9, y - 10, 18, 12);
-        color(cr, hex(0xc8cce0));
-        cairo_fill(cr);
-        cairo_arc(cr, x, y - 10, 6.5, pi, 2 * pi);
-        source(cr, linear(x - 7, 0, x + 7, 0, {{0, hex(0x1a3a8a)}, {0.4, hex(0x3a7ae8)}, {1, hex(0x0e2058)}}));
-        cairo_fill(cr);
-        cairo_move_to(cr, x, y - 16);
-        cairo_line_to(cr, x, y - 22);
-        cairo_move_to(cr, x - 2, y - 20);
-        cairo_line_to(cr, x + 2, y - 20);
-        color(cr, hex(0xf0e0b0));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        glow(cr, x, y - 6, 26, hex(0xffe0a0), 0.25);
+    void churches()
+    {
+        for (int k = 0; k < 2; ++k) {
+            const double x = k == 0 ? w * 0.5 : w * 0.78, y = hillTop(x) + 18;
+            cairo_rectangle(cr, x - 9, y - 10, 18, 12);
+            color(cr, hex(0xc8cce0));
+            cairo_fill(cr);
+            cairo_arc(cr, x, y - 10, 6.5, pi, 2 * pi);
+            source(cr, linear(x - 7, 0, x + 7, 0, {{0, hex(0x1a3a8a)}, {0.4, hex(0x3a7ae8)}, {1, hex(0x0e2058)}}));
+            cairo_fill(cr);
+            cairo_move_to(cr, x, y - 16);
+            cairo_line_to(cr, x, y - 22);
+            cairo_move_to(cr, x - 2, y - 20);
+            cairo_line_to(cr, x + 2, y - 20);
+            color(cr, hex(0xf0e0b0));
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            glow(cr, x, y - 6, 26, hex(0xffe0a0), 0.25);
+        }
     }
+
     // The quay with its lamps.
-    cairo_rectangle(cr, 0, water - 10, w, 10);
-    source(cr, linear(0, water - 10, 0, water, {{0, hex(0x6a6078)}, {1, hex(0x2a2438)}}));
-    cairo_fill(cr);
-    for (int i = 0; i < 12; ++i) {
-        const double x = 20 + i * (w - 40) / 11.0;
-        cairo_move_to(cr, x, water - 10);
-        cairo_line_to(cr, x, water - 34);
-        color(cr, hex(0x101018));
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
-        glow(cr, x, water - 36, 28, hex(0xffb050), 0.7);
-        color(cr, hex(0xfff0c0));
-        cairo_arc(cr, x, water - 36, 2.4, 0, 2 * pi);
+    void quay()
+    {
+        cairo_rectangle(cr, 0, water - 10, w, 10);
+        source(cr, linear(0, water - 10, 0, water, {{0, hex(0x6a6078)}, {1, hex(0x2a2438)}}));
         cairo_fill(cr);
+        for (int i = 0; i < 12; ++i) {
+            const double x = 20 + i * (w - 40) / 11.0;
+            cairo_move_to(cr, x, water - 10);
+            cairo_line_to(cr, x, water - 34);
+            color(cr, hex(0x101018));
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+            glow(cr, x, water - 36, 28, hex(0xffb050), 0.7);
+            color(cr, hex(0xfff0c0));
+            cairo_arc(cr, x, water - 36, 2.4, 0, 2 * pi);
+            cairo_fill(cr);
+        }
     }
 
     // The sea, with the lights of the quay drawn out into long reflections.
-    cairo_rectangle(cr, 0, water, w, h - water);
-    source(cr, linear(0, water, 0, h, {{0, hex(0x1a2250)}, {0.4, hex(0x0e1636)}, {1, hex(0x050a1c)}}));
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, water, w, h - water);
-    cairo_clip(cr);
-    for (int i = 0; i < 12; ++i) {
-        const double x = 20 + i * (w - 40) / 11.0;
-        for (double y = water + 2; y < h; y += c.rng.range(2.5, 5)) {
-            const double fade = 1 - (y - water) / (h - water);
-            const double len = c.rng.range(3, 12) * (0.6 + fade);
-            const double off = c.rng.range(-5, 5) * (1.4 - fade);
-            cairo_move_to(cr, x + off - len / 2, y);
-            cairo_line_to(cr, x + off + len / 2, y);
-            color(cr, hex(0xffb860), 0.55 * fade * fade);
-            cairo_set_line_width(cr, 1.3);
+    void sea()
+    {
+        cairo_rectangle(cr, 0, water, w, h - water);
+        source(cr, linear(0, water, 0, h, {{0, hex(0x1a2250)}, {0.4, hex(0x0e1636)}, {1, hex(0x050a1c)}}));
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, water, w, h - water);
+        cairo_clip(cr);
+        for (int i = 0; i < 12; ++i) {
+            const double x = 20 + i * (w - 40) / 11.0;
+            for (double y = water + 2; y < h; y += c.rng.range(2.5, 5)) {
+                const double fade = 1 - (y - water) / (h - water);
+                const double len = c.rng.range(3, 12) * (0.6 + fade);
+                const double off = c.rng.range(-5, 5) * (1.4 - fade);
+                cairo_move_to(cr, x + off - len / 2, y);
+                cairo_line_to(cr, x + off + len / 2, y);
+                color(cr, hex(0xffb860), 0.55 * fade * fade);
+                cairo_set_line_width(cr, 1.3);
+                cairo_stroke(cr);
+            }
+        }
+    }
+
+    // Ripples catching the moon and the sky.
+    void ripples()
+    {
+        for (int i = 0; i < 1200; ++i) {
+            const double y = water + std::pow(c.rng.uniform(), 1.4) * (h - water);
+            const double x = c.rng.uniform() * w;
+            const double len = c.rng.range(4, 18) * (0.4 + (y - water) / (h - water));
+            cairo_move_to(cr, x - len / 2, y);
+            cairo_curve_to(cr, x - len / 4, y - 1.2, x + len / 4, y - 1.2, x + len / 2, y);
+            const bool moonLane = std::fabs(x - mx) < 50 + (y - water) * 0.3;
+            color(cr, moonLane ? hex(0xc8d4ff) : hex(0x5a6aa8), moonLane ? 0.45 : c.rng.range(0.08, 0.3));
+            cairo_set_line_width(cr, c.rng.range(0.7, 1.5));
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+    }
+
+    // The boat's reflection: the boat upside down, in slices that wobble.
+    void reflection()
+    {
+        cairo_surface_t* refl = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+        cairo_t* rc = cairo_create(refl);
+        cairo_translate(rc, 0, 2 * keel);
+        cairo_scale(rc, 1, -1);
+        caique(rc, bx, keel, bl, true);
+        cairo_destroy(rc);
+        boxBlur(refl, 2);
+        cairo_save(cr);
+        for (double y = keel; y < h; y += 3) {
+            const double shift = std::sin(y * 0.35) * (2 + (y - keel) * 0.05);
+            cairo_rectangle(cr, 0, y, w, 3);
+            cairo_save(cr);
+            cairo_clip(cr);
+            cairo_set_source_surface(cr, refl, shift, 0);
+            cairo_paint_with_alpha(cr, 0.45 * (1 - (y - keel) / (h - keel) * 0.7));
+            cairo_restore(cr);
+            cairo_new_path(cr);
+        }
+        cairo_restore(cr);
+        cairo_surface_destroy(refl);
+    }
+
+    void boat()
+    {
+        caique(cr, bx, keel, bl, true);
+        // A little wash along the waterline.
+        for (int i = 0; i < 40; ++i) {
+            const double x = bx + c.rng.range(0.02, 0.85) * bl;
+            cairo_move_to(cr, x - 8, keel + c.rng.range(2, 6));
+            cairo_line_to(cr, x + 8, keel + c.rng.range(2, 6));
+            color(cr, hex(0xaab8e8), 0.3);
+            cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
         }
     }
-    // Ripples catching the moon and the sky.
-    for (int i = 0; i < 1200; ++i) {
-        const double y = water + std::pow(c.rng.uniform(), 1.4) * (h - water);
-        const double x = c.rng.uniform() * w;
-        const double len = c.rng.range(4, 18) * (0.4 + (y - water) / (h - water));
-        cairo_move_to(cr, x - len / 2, y);
-        cairo_curve_to(cr, x - len / 4, y - 1.2, x + len / 4, y - 1.2, x + len / 2, y);
-        const bool moonLane = std::fabs(x - mx) < 50 + (y - water) * 0.3;
-        color(cr, moonLane ? hex(0xc8d4ff) : hex(0x5a6aa8), moonLane ? 0.45 : c.rng.range(0.08, 0.3));
-        cairo_set_line_width(cr, c.rng.range(0.7, 1.5));
-        cairo_stroke(cr);
-    }
-    cairo_restore(cr);
 
-    // The boat's reflection: the boat upside down, in slices that wobble.
-    const double bx = w * 0.3, bl = w * 0.5, keel = h * 0.8;
-    cairo_surface_t* refl = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
-    cairo_t* rc = cairo_create(refl);
-    cairo_translate(rc, 0, 2 * keel);
-    cairo_scale(rc, 1, -1);
-    caique(rc, bx, keel, bl, true);
-    cairo_destroy(rc);
-    boxBlur(refl, 2);
-    cairo_save(cr);
-    for (double y = keel; y < h; y += 3) {
-        const double shift = std::sin(y * 0.35) * (2 + (y - keel) * 0.05);
-        cairo_rectangle(cr, 0, y, w, 3);
-        cairo_save(cr);
-        cairo_clip(cr);
-        cairo_set_source_surface(cr, refl, shift, 0);
-        cairo_paint_with_alpha(cr, 0.45 * (1 - (y - keel) / (h - keel) * 0.7));
-        cairo_restore(cr);
-        cairo_new_path(cr);
+    void lettering() const
+    {
+        greeting(cr, "Καλά Χριστούγεννα", {"Liberation Serif", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD, 42}, w * 0.66, h * 0.14, Ink::Gold);
     }
-    cairo_restore(cr);
-    cairo_surface_destroy(refl);
-    caique(cr, bx, keel, bl, true);
-    // A little wash along the waterline.
-    for (int i = 0; i < 40; ++i) {
-        const double x = bx + c.rng.range(0.02, 0.85) * bl;
-        cairo_move_to(cr, x - 8, keel + c.rng.range(2, 6));
-        cairo_line_to(cr, x + 8, keel + c.rng.range(2, 6));
-        color(cr, hex(0xaab8e8), 0.3);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-    }
+};
 
-    vignette(c, 0.45, 0.55);
-    greeting(cr, "Καλά Χριστούγεννα", {"Liberation Serif", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD, 42}, w * 0.66, h * 0.14, Ink::Gold);
-}
+}  // namespace
+
+void drawKaravaki(Canvas& c) { paint<Karavaki>(c); }
 
 }  // namespace pictures
