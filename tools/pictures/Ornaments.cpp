@@ -155,76 +155,78 @@ void firBranch(Canvas& c, double x0, double y0, double x1, double y1, double ben
     }
 }
 
-void bauble(Canvas& c, double cx, double cy, double r, Rgb base, int motif, double capAngle)
+namespace {
+
+constexpr Rgb baubleGold = hex(0xf2c14e);
+
+// A gold band with a row of dots.
+void baubleBand(cairo_t* cr, double cx, double cy, double r)
+{
+    ellipsePath(cr, cx, cy + r * 0.05, r * 1.05, r * 0.32);
+    ellipsePath(cr, cx, cy - r * 0.05, r * 1.05, r * 0.32);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    source(cr, linear(cx - r, 0, cx + r, 0, {{0, hex(0x7a5210)}, {0.35, hex(0xffe9a0)}, {0.6, baubleGold}, {1, hex(0x5a3a08)}}));
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (int i = -4; i <= 4; ++i) {
+        const double px = cx + i * r * 0.22;
+        const double py = cy + r * 0.33 * std::sqrt(std::max(0.0, 1 - std::pow((px - cx) / (r * 1.05), 2))) + r * 0.0;
+        color(cr, baubleGold, 0.9);
+        cairo_arc(cr, px, py - r * 0.02, r * 0.045, 0, 2 * pi);
+        cairo_fill(cr);
+    }
+}
+
+void baubleGlitter(Canvas& c, double cx, double cy, double r, Rgb base)
 {
     cairo_t* cr = c.cr;
-    softShadow(cr, r * 0.25, 0.45, [&](cairo_t* lc) { cairo_arc(lc, cx + r * 0.12, cy + r * 0.18, r * 0.98, 0, 2 * pi); });
-    cairo_save(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
-    source(cr, radial(cx - r * 0.35, cy - r * 0.4, r * 0.05, cx, cy, r * 1.02,
-                      {{0, lighten(base, 0.65)}, {0.25, lighten(base, 0.2)}, {0.65, base}, {1, darken(base, 0.6)}}));
-    cairo_fill_preserve(cr);
-    cairo_clip(cr);
-    Rgb gold = hex(0xf2c14e);
-    switch (motif) {
-    case 1:  // a gold band with a row of dots
-        ellipsePath(cr, cx, cy + r * 0.05, r * 1.05, r * 0.32);
-        ellipsePath(cr, cx, cy - r * 0.05, r * 1.05, r * 0.32);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        source(cr, linear(cx - r, 0, cx + r, 0, {{0, hex(0x7a5210)}, {0.35, hex(0xffe9a0)}, {0.6, gold}, {1, hex(0x5a3a08)}}));
+    for (int i = 0; i < static_cast<int>(r * r * 0.5); ++i) {
+        const double a = c.rng.uniform() * 2 * pi, d = std::sqrt(c.rng.uniform()) * r;
+        const double px = cx + std::cos(a) * d, py = cy + std::sin(a) * d;
+        const double lit = 0.3 + 0.7 * std::max(0.0, 1 - std::hypot(px - (cx - r * 0.3), py - (cy - r * 0.35)) / (r * 1.4));
+        color(cr, lighten(base, 0.7), lit * c.rng.range(0.2, 0.9));
+        cairo_arc(cr, px, py, c.rng.range(0.3, 0.9), 0, 2 * pi);
         cairo_fill(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        for (int i = -4; i <= 4; ++i) {
-            const double px = cx + i * r * 0.22;
-            const double py = cy + r * 0.33 * std::sqrt(std::max(0.0, 1 - std::pow((px - cx) / (r * 1.05), 2))) + r * 0.0;
-            color(cr, gold, 0.9);
-            cairo_arc(cr, px, py - r * 0.02, r * 0.045, 0, 2 * pi);
-            cairo_fill(cr);
-        }
-        break;
-    case 2:  // glitter
-        for (int i = 0; i < static_cast<int>(r * r * 0.5); ++i) {
-            const double a = c.rng.uniform() * 2 * pi, d = std::sqrt(c.rng.uniform()) * r;
-            const double px = cx + std::cos(a) * d, py = cy + std::sin(a) * d;
-            const double lit = 0.3 + 0.7 * std::max(0.0, 1 - std::hypot(px - (cx - r * 0.3), py - (cy - r * 0.35)) / (r * 1.4));
-            color(cr, lighten(base, 0.7), lit * c.rng.range(0.2, 0.9));
-            cairo_arc(cr, px, py, c.rng.range(0.3, 0.9), 0, 2 * pi);
-            cairo_fill(cr);
-        }
-        break;
-    case 3:  // curved stripes, as if painted round the sphere
-        for (int i = -3; i <= 3; ++i) {
-            const double k = i / 3.5;
-            cairo_move_to(cr, cx + k * r * 0.6, cy - r);
-            cairo_curve_to(cr, cx + k * r * 1.25, cy - r * 0.3, cx + k * r * 1.25, cy + r * 0.3, cx + k * r * 0.6, cy + r);
-            cairo_set_line_width(cr, r * 0.09 * (1 - std::fabs(k) * 0.6));
-            color(cr, i % 2 == 0 ? lighten(base, 0.75) : gold, 0.75);
-            cairo_stroke(cr);
-        }
-        break;
-    case 4: {  // a painted snowflake
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        const double fx = cx + r * 0.05, fy = cy + r * 0.08, fr = r * 0.48;
-        for (int i = 0; i < 6; ++i) {
-            const double a = i * pi / 3;
-            const double ex = fx + std::cos(a) * fr, ey = fy + std::sin(a) * fr * 0.92;
-            cairo_move_to(cr, fx, fy);
-            cairo_line_to(cr, ex, ey);
-            for (int s = -1; s <= 1; s += 2) {
-                const double mx = fx + std::cos(a) * fr * 0.6, my = fy + std::sin(a) * fr * 0.6 * 0.92;
-                cairo_move_to(cr, mx, my);
-                cairo_line_to(cr, mx + std::cos(a + s * 0.8) * fr * 0.3, my + std::sin(a + s * 0.8) * fr * 0.3);
-            }
-        }
-        cairo_set_line_width(cr, r * 0.06);
-        color(cr, {1, 1, 1}, 0.85);
+    }
+}
+
+// Curved stripes, as if painted round the sphere.
+void baubleStripes(cairo_t* cr, double cx, double cy, double r, Rgb base)
+{
+    for (int i = -3; i <= 3; ++i) {
+        const double k = i / 3.5;
+        cairo_move_to(cr, cx + k * r * 0.6, cy - r);
+        cairo_curve_to(cr, cx + k * r * 1.25, cy - r * 0.3, cx + k * r * 1.25, cy + r * 0.3, cx + k * r * 0.6, cy + r);
+        cairo_set_line_width(cr, r * 0.09 * (1 - std::fabs(k) * 0.6));
+        color(cr, i % 2 == 0 ? lighten(base, 0.75) : baubleGold, 0.75);
         cairo_stroke(cr);
-        break;
     }
-    default:
-        break;
+}
+
+// A painted snowflake.
+void baubleSnowflake(cairo_t* cr, double cx, double cy, double r)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double fx = cx + r * 0.05, fy = cy + r * 0.08, fr = r * 0.48;
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * pi / 3;
+        const double ex = fx + std::cos(a) * fr, ey = fy + std::sin(a) * fr * 0.92;
+        cairo_move_to(cr, fx, fy);
+        cairo_line_to(cr, ex, ey);
+        for (int s = -1; s <= 1; s += 2) {
+            const double mx = fx + std::cos(a) * fr * 0.6, my = fy + std::sin(a) * fr * 0.6 * 0.92;
+            cairo_move_to(cr, mx, my);
+            cairo_line_to(cr, mx + std::cos(a + s * 0.8) * fr * 0.3, my + std::sin(a + s * 0.8) * fr * 0.3);
+        }
     }
-    // Rim light from the room and the window reflection.
+    cairo_set_line_width(cr, r * 0.06);
+    color(cr, {1, 1, 1}, 0.85);
+    cairo_stroke(cr);
+}
+
+// Rim light from the room and the window reflection.
+void baubleLights(cairo_t* cr, double cx, double cy, double r, Rgb base)
+{
     source(cr, radial(cx + r * 0.4, cy + r * 0.5, r * 0.1, cx + r * 0.3, cy + r * 0.4, r * 0.9,
                       {{0, lighten(base, 0.4), 0.35}, {1, lighten(base, 0.4), 0}}));
     cairo_paint(cr);
@@ -234,8 +236,11 @@ void bauble(Canvas& c, double cx, double cy, double r, Rgb base, int motif, doub
     color(cr, {1, 1, 1}, 0.95);
     cairo_arc(cr, cx - r * 0.45, cy - r * 0.48, r * 0.06, 0, 2 * pi);
     cairo_fill(cr);
-    cairo_restore(cr);
-    // Cap and hook.
+}
+
+// The metal cap and its hook, turned by capAngle.
+void baubleCap(cairo_t* cr, double cx, double cy, double r, double capAngle)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, capAngle);
@@ -255,6 +260,30 @@ void bauble(Canvas& c, double cx, double cy, double r, Rgb base, int motif, doub
     cairo_set_line_width(cr, std::max(1.0, r * 0.035));
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+}  // namespace
+
+void bauble(Canvas& c, double cx, double cy, double r, Rgb base, int motif, double capAngle)
+{
+    cairo_t* cr = c.cr;
+    softShadow(cr, r * 0.25, 0.45, [&](cairo_t* lc) { cairo_arc(lc, cx + r * 0.12, cy + r * 0.18, r * 0.98, 0, 2 * pi); });
+    cairo_save(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
+    source(cr, radial(cx - r * 0.35, cy - r * 0.4, r * 0.05, cx, cy, r * 1.02,
+                      {{0, lighten(base, 0.65)}, {0.25, lighten(base, 0.2)}, {0.65, base}, {1, darken(base, 0.6)}}));
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    switch (motif) {
+    case 1: baubleBand(cr, cx, cy, r); break;
+    case 2: baubleGlitter(c, cx, cy, r, base); break;
+    case 3: baubleStripes(cr, cx, cy, r, base); break;
+    case 4: baubleSnowflake(cr, cx, cy, r); break;
+    default: break;
+    }
+    baubleLights(cr, cx, cy, r, base);
+    cairo_restore(cr);
+    baubleCap(cr, cx, cy, r, capAngle);
 }
 
 void bow(cairo_t* cr, double cx, double cy, double s, Rgb base, double tilt)

@@ -27,6 +27,14 @@ struct Background : Scene {
     const double seenH = 715;
     const double mx = c.w * 0.8, my = seenH * 0.17, mr = 36;
 
+    // One range of hills: its line, its colours and the moonlight on it.
+    struct Range {
+        double base, amp, phase;
+        int waves;
+        Rgb top, bottom;
+        double rim;
+    };
+
     void layers()
     {
         sky();
@@ -100,12 +108,6 @@ struct Background : Scene {
     // Three ranges of snowy hills, the nearest darkest.
     void hills()
     {
-        struct Range {
-            double base, amp, phase;
-            int waves;
-            Rgb top, bottom;
-            double rim;
-        };
         const Range ranges[] = {
             {seenH * 0.80, 20, 0.4, 3, hex(0x5a6496), hex(0x2c3564), 0.5},
             {seenH * 0.87, 18, 2.1, 2, hex(0x3a4678), hex(0x1a2248), 0.35},
@@ -127,35 +129,41 @@ struct Background : Scene {
                 cairo_stroke(lc);
             });
             // Firs along the crest of the two farther ranges.
-            if (i < 2) {
-                const int firs = i == 0 ? 34 : 18;
-                for (int k = 0; k < firs; ++k) {
-                    const double x = c.rng.uniform() * c.w;
-                    if (i == 1 && x > c.w * 0.78) continue;
-                    const double y = hillY(c, x, g.base, g.amp, g.phase, g.waves) + 4;
-                    pineSilhouette(c, x, y, (i == 0 ? 16 : 28) * c.rng.range(0.7, 1.3), darken(g.bottom, 0.35), 0.25);
-                }
-            }
+            if (i < 2) crestFirs(i, g);
             // A hamlet on the middle range: a few warm windows far away.
-            if (i == 1) {
-                for (int k = 0; k < 9; ++k) {
-                    const double x = c.w * 0.16 + k * 13 + c.rng.range(-3, 3);
-                    const double y = hillY(c, x, g.base, g.amp, g.phase, g.waves) + c.rng.range(6, 16);
-                    cairo_rectangle(cr, x - 5, y - 6, 10, 8);
-                    color(cr, hex(0x161c3a));
-                    cairo_fill(cr);
-                    cairo_move_to(cr, x - 7, y - 5);
-                    cairo_line_to(cr, x, y - 11);
-                    cairo_line_to(cr, x + 7, y - 5);
-                    color(cr, hex(0xb8c4e0), 0.8);
-                    cairo_fill(cr);
-                    if (k % 3 != 1) {
-                        cairo_rectangle(cr, x - 1.5, y - 3.5, 3, 3);
-                        color(cr, hex(0xffc66a));
-                        cairo_fill(cr);
-                        glow(cr, x, y - 2, 9, hex(0xffa040), 0.35);
-                    }
-                }
+            if (i == 1) hamlet(g);
+        }
+    }
+
+    void crestFirs(int i, const Range& g)
+    {
+        const int firs = i == 0 ? 34 : 18;
+        for (int k = 0; k < firs; ++k) {
+            const double x = c.rng.uniform() * c.w;
+            if (i == 1 && x > c.w * 0.78) continue;
+            const double y = hillY(c, x, g.base, g.amp, g.phase, g.waves) + 4;
+            pineSilhouette(c, x, y, (i == 0 ? 16 : 28) * c.rng.range(0.7, 1.3), darken(g.bottom, 0.35), 0.25);
+        }
+    }
+
+    void hamlet(const Range& g)
+    {
+        for (int k = 0; k < 9; ++k) {
+            const double x = c.w * 0.16 + k * 13 + c.rng.range(-3, 3);
+            const double y = hillY(c, x, g.base, g.amp, g.phase, g.waves) + c.rng.range(6, 16);
+            cairo_rectangle(cr, x - 5, y - 6, 10, 8);
+            color(cr, hex(0x161c3a));
+            cairo_fill(cr);
+            cairo_move_to(cr, x - 7, y - 5);
+            cairo_line_to(cr, x, y - 11);
+            cairo_line_to(cr, x + 7, y - 5);
+            color(cr, hex(0xb8c4e0), 0.8);
+            cairo_fill(cr);
+            if (k % 3 != 1) {
+                cairo_rectangle(cr, x - 1.5, y - 3.5, 3, 3);
+                color(cr, hex(0xffc66a));
+                cairo_fill(cr);
+                glow(cr, x, y - 2, 9, hex(0xffa040), 0.35);
             }
         }
     }

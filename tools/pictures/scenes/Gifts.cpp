@@ -17,19 +17,41 @@ namespace pictures {
 
 namespace {
 
-// A box seen slightly from above and to the right: front, side and top.
-void giftBox(Canvas& c, double x, double y, double bw, double bh, double depth, Rgb paper, int pattern, Rgb ribbon)
-{
-    cairo_t* cr = c.cr;
-    const double dx = depth * 0.55, dy = depth * 0.45;
-    softShadow(cr, 8, 0.6, [&](cairo_t* lc) {
-        cairo_move_to(lc, x - 6, y + bh);
-        cairo_line_to(lc, x + bw + dx + 12, y + bh);
-        cairo_line_to(lc, x + bw + dx + 12, y + bh - dy + 6);
-        cairo_line_to(lc, x - 6, y + bh + 8);
-        cairo_close_path(lc);
-    });
-    auto face = [&](int which) {
+// A box seen slightly from above and to the right: front, side and top,
+// each printed with its paper's pattern and crossed by the ribbon.
+struct GiftBox {
+    cairo_t* cr;
+    double x, y, bw, bh, depth;
+    Rgb paper;
+    int pattern;
+    Rgb ribbon;
+    double dx = depth * 0.55, dy = depth * 0.45;
+
+    // How much darker the side is, and how much lighter the top, than the
+    // front.
+    static constexpr double shade[] = {0.0, 0.38, -0.22};
+
+    void draw() const
+    {
+        softShadow(cr, 8, 0.6, [&](cairo_t* lc) {
+            cairo_move_to(lc, x - 6, y + bh);
+            cairo_line_to(lc, x + bw + dx + 12, y + bh);
+            cairo_line_to(lc, x + bw + dx + 12, y + bh - dy + 6);
+            cairo_line_to(lc, x - 6, y + bh + 8);
+            cairo_close_path(lc);
+        });
+        for (int f = 0; f < 3; ++f) face(f);
+        // Edges.
+        cairo_move_to(cr, x + bw, y);
+        cairo_line_to(cr, x + bw, y + bh);
+        color(cr, lighten(paper, 0.4), 0.35);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        bow(cr, x + bw / 2 + dx / 2, y - dy / 2 - 2, std::min(bw, 150.0) / 120.0, ribbon);
+    }
+
+    void facePath(int which) const
+    {
         cairo_new_path(cr);
         if (which == 0) {
             cairo_rectangle(cr, x, y, bw, bh);
@@ -46,11 +68,12 @@ void giftBox(Canvas& c, double x, double y, double bw, double bh, double depth, 
             cairo_line_to(cr, x + bw, y);
             cairo_close_path(cr);
         }
-    };
-    const double shade[] = {0.0, 0.38, -0.22};
-    for (int f = 0; f < 3; ++f) {
+    }
+
+    void face(int f) const
+    {
         cairo_save(cr);
-        face(f);
+        facePath(f);
         Rgb base = shade[f] >= 0 ? darken(paper, shade[f]) : lighten(paper, -shade[f]);
         source(cr, linear(x, y - dy, x + bw, y + bh, {{0, lighten(base, 0.12)}, {1, darken(base, 0.15)}}));
         cairo_fill_preserve(cr);
@@ -63,6 +86,13 @@ void giftBox(Canvas& c, double x, double y, double bw, double bh, double depth, 
             cairo_matrix_init(&m, 1, 0, dx / depth, -dy / depth, x, y);
         else
             cairo_matrix_init(&m, 1, 0, 0, 1, x, y);
+        print(m, base);
+        ribbonAcross(f, m);
+        cairo_restore(cr);
+    }
+
+    void print(const cairo_matrix_t& m, Rgb base) const
+    {
         cairo_save(cr);
         cairo_transform(cr, &m);
         const double ext = std::max(bw, std::max(bh, depth)) + 20;
@@ -88,7 +118,11 @@ void giftBox(Canvas& c, double x, double y, double bw, double bh, double depth, 
             }
         }
         cairo_restore(cr);
-        // The ribbon crossing this face.
+    }
+
+    // The ribbon crossing face f, in that face's plane m.
+    void ribbonAcross(int f, const cairo_matrix_t& m) const
+    {
         const double rw = std::min(bw, depth) * 0.16;
         cairo_save(cr);
         cairo_transform(cr, &m);
@@ -100,15 +134,12 @@ void giftBox(Canvas& c, double x, double y, double bw, double bh, double depth, 
         source(cr, linear(along / 2 - rw / 2, 0, along / 2 + rw / 2, 0, {{0, darken(rb, 0.35)}, {0.35, lighten(rb, 0.45)}, {0.6, rb}, {1, darken(rb, 0.4)}}));
         cairo_fill(cr);
         cairo_restore(cr);
-        cairo_restore(cr);
     }
-    // Edges.
-    cairo_move_to(cr, x + bw, y);
-    cairo_line_to(cr, x + bw, y + bh);
-    color(cr, lighten(paper, 0.4), 0.35);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    bow(cr, x + bw / 2 + dx / 2, y - dy / 2 - 2, std::min(bw, 150.0) / 120.0, ribbon);
+};
+
+void giftBox(Canvas& c, double x, double y, double bw, double bh, double depth, Rgb paper, int pattern, Rgb ribbon)
+{
+    GiftBox{c.cr, x, y, bw, bh, depth, paper, pattern, ribbon}.draw();
 }
 
 struct Gifts : Scene {

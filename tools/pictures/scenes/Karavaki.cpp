@@ -18,99 +18,125 @@ namespace pictures {
 
 namespace {
 
-// Draws the boat with its keel line at waterY; used for the boat and, upside
+// The boat with its keel line at waterY; drawn for the boat and, upside
 // down and rippled, for its reflection.
-void caique(cairo_t* cr, double x, double waterY, double len, bool lights)
-{
-    const double hh = len * 0.16;  // hull height amidships
-    auto hull = [&]() {
+struct Caique {
+    cairo_t* cr;
+    double x, waterY, len;
+    bool lights;
+    double hh = len * 0.16;  // hull height amidships
+    double mastX = x + len * 0.55, mastTop = waterY - hh * 5.2;
+
+    static constexpr Rgb bulbs[] = {hex(0xff4a3a), hex(0xffd040), hex(0x40d060), hex(0x5aa0ff), hex(0xfff0d0)};
+
+    void draw() const
+    {
+        wheelhouseAndMast();
+        paintedHull();
+        gunwaleAndFlag();
+        // Strings of lights: bow to masthead to stern.
+        lightString(x + len, waterY - hh * 1.7, mastX, mastTop, 14, 16);
+        lightString(mastX, mastTop, x + 6, waterY - hh * 2.3, 18, 18);
+        lightString(x + len * 0.3, waterY - hh * 0.95, x + len * 0.85, waterY - hh * 1.2, 16, 12);
+    }
+
+    void hullPath() const
+    {
         cairo_move_to(cr, x, waterY - hh * 1.05);  // stern top
         cairo_curve_to(cr, x + len * 0.3, waterY - hh * 0.85, x + len * 0.7, waterY - hh * 0.95, x + len, waterY - hh * 1.7);  // sheer to high bow
         cairo_curve_to(cr, x + len * 0.97, waterY - hh * 0.9, x + len * 0.9, waterY, x + len * 0.78, waterY + hh * 0.18);
         cairo_curve_to(cr, x + len * 0.5, waterY + hh * 0.3, x + len * 0.15, waterY + hh * 0.25, x + len * 0.04, waterY + hh * 0.05);
         cairo_curve_to(cr, x - len * 0.01, waterY - hh * 0.3, x - len * 0.01, waterY - hh * 0.7, x, waterY - hh * 1.05);
         cairo_close_path(cr);
-    };
-    // Wheelhouse and mast.
-    const double wx = x + len * 0.22, wy = waterY - hh * 0.9;
-    cairo_rectangle(cr, wx, wy - hh * 0.9, len * 0.17, hh * 0.95);
-    source(cr, linear(wx, 0, wx + len * 0.17, 0, {{0, hex(0xd8dcea)}, {1, hex(0x9aa0bc)}}));
-    cairo_fill(cr);
-    cairo_rectangle(cr, wx - len * 0.01, wy - hh * 1.02, len * 0.19, hh * 0.14);
-    color(cr, hex(0x1e56b0));
-    cairo_fill(cr);
-    for (int i = 0; i < 3; ++i) {
-        cairo_rectangle(cr, wx + len * (0.02 + i * 0.05), wy - hh * 0.7, len * 0.035, hh * 0.32);
-        color(cr, lights ? hex(0xffd488) : hex(0x3a4a6a));
-        cairo_fill(cr);
-        if (lights) glow(cr, wx + len * (0.037 + i * 0.05), wy - hh * 0.55, 18, hex(0xffa040), 0.4);
     }
-    const double mastX = x + len * 0.55, mastTop = waterY - hh * 5.2;
-    cairo_move_to(cr, mastX, waterY - hh * 0.9);
-    cairo_line_to(cr, mastX, mastTop);
-    color(cr, hex(0x5a3a20));
-    cairo_set_line_width(cr, len * 0.012);
-    cairo_stroke(cr);
-    cairo_move_to(cr, mastX - len * 0.13, waterY - hh * 3.0);
-    cairo_line_to(cr, mastX + len * 0.05, waterY - hh * 3.4);
-    cairo_set_line_width(cr, len * 0.007);
-    cairo_stroke(cr);
 
-    hull();
-    source(cr, linear(0, waterY - hh * 1.7, 0, waterY + hh * 0.3, {{0, hex(0xf4f4f8)}, {0.55, hex(0xd8dce8)}, {1, hex(0x8a90a8)}}));
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-    // The blue and red stripes of the hull, following the sheer.
-    for (int k = 0; k < 2; ++k) {
-        const double off = k == 0 ? 0.28 : 0.62;
-        const double th = k == 0 ? 0.16 : 0.1;
-        cairo_move_to(cr, x - 5, waterY - hh * (1.05 - off));
-        cairo_curve_to(cr, x + len * 0.3, waterY - hh * (0.85 - off), x + len * 0.7, waterY - hh * (0.95 - off), x + len + 5, waterY - hh * (1.7 - off * 1.1));
-        cairo_line_to(cr, x + len + 5, waterY - hh * (1.7 - off * 1.1 - th));
-        cairo_curve_to(cr, x + len * 0.7, waterY - hh * (0.95 - off - th), x + len * 0.3, waterY - hh * (0.85 - off - th), x - 5, waterY - hh * (1.05 - off - th));
-        cairo_close_path(cr);
-        color(cr, k == 0 ? hex(0x1a4fa8) : hex(0xb02a1e));
+    void wheelhouseAndMast() const
+    {
+        const double wx = x + len * 0.22, wy = waterY - hh * 0.9;
+        cairo_rectangle(cr, wx, wy - hh * 0.9, len * 0.17, hh * 0.95);
+        source(cr, linear(wx, 0, wx + len * 0.17, 0, {{0, hex(0xd8dcea)}, {1, hex(0x9aa0bc)}}));
         cairo_fill(cr);
-    }
-    cairo_rectangle(cr, x - 10, waterY - hh * 0.05, len + 20, hh);
-    color(cr, hex(0x6a1a14));
-    cairo_fill(cr);
-    // Planking.
-    for (int i = 1; i < 4; ++i) {
-        cairo_move_to(cr, x, waterY - hh * (1.05 - i * 0.25));
-        cairo_curve_to(cr, x + len * 0.3, waterY - hh * (0.85 - i * 0.25), x + len * 0.7, waterY - hh * (0.95 - i * 0.25), x + len, waterY - hh * (1.7 - i * 0.3));
-        color(cr, hex(0x20242e), 0.18);
-        cairo_set_line_width(cr, 0.8);
+        cairo_rectangle(cr, wx - len * 0.01, wy - hh * 1.02, len * 0.19, hh * 0.14);
+        color(cr, hex(0x1e56b0));
+        cairo_fill(cr);
+        for (int i = 0; i < 3; ++i) {
+            cairo_rectangle(cr, wx + len * (0.02 + i * 0.05), wy - hh * 0.7, len * 0.035, hh * 0.32);
+            color(cr, lights ? hex(0xffd488) : hex(0x3a4a6a));
+            cairo_fill(cr);
+            if (lights) glow(cr, wx + len * (0.037 + i * 0.05), wy - hh * 0.55, 18, hex(0xffa040), 0.4);
+        }
+        cairo_move_to(cr, mastX, waterY - hh * 0.9);
+        cairo_line_to(cr, mastX, mastTop);
+        color(cr, hex(0x5a3a20));
+        cairo_set_line_width(cr, len * 0.012);
+        cairo_stroke(cr);
+        cairo_move_to(cr, mastX - len * 0.13, waterY - hh * 3.0);
+        cairo_line_to(cr, mastX + len * 0.05, waterY - hh * 3.4);
+        cairo_set_line_width(cr, len * 0.007);
         cairo_stroke(cr);
     }
-    source(cr, linear(x, 0, x + len, 0, {{0, {0, 0, 0}, 0.1}, {0.5, {0, 0, 0}, 0}, {1, {0, 0, 0}, 0.25}}));
-    cairo_paint(cr);
-    cairo_restore(cr);
-    // Gunwale.
-    cairo_move_to(cr, x, waterY - hh * 1.05);
-    cairo_curve_to(cr, x + len * 0.3, waterY - hh * 0.85, x + len * 0.7, waterY - hh * 0.95, x + len, waterY - hh * 1.7);
-    color(cr, hex(0x7a4a24));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    // A small flag at the stern.
-    cairo_move_to(cr, x + 6, waterY - hh * 1.0);
-    cairo_line_to(cr, x + 6, waterY - hh * 2.3);
-    color(cr, hex(0x3a2a1a));
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
-    for (int i = 0; i < 5; ++i) {
-        cairo_rectangle(cr, x + 6 - len * 0.07, waterY - hh * 2.3 + i * hh * 0.12, len * 0.07, hh * 0.12);
-        color(cr, i % 2 == 0 ? hex(0x1f5fc0) : hex(0xf4f4f8));
+
+    void paintedHull() const
+    {
+        hullPath();
+        source(cr, linear(0, waterY - hh * 1.7, 0, waterY + hh * 0.3, {{0, hex(0xf4f4f8)}, {0.55, hex(0xd8dce8)}, {1, hex(0x8a90a8)}}));
+        cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        // The blue and red stripes of the hull, following the sheer.
+        for (int k = 0; k < 2; ++k) {
+            const double off = k == 0 ? 0.28 : 0.62;
+            const double th = k == 0 ? 0.16 : 0.1;
+            cairo_move_to(cr, x - 5, waterY - hh * (1.05 - off));
+            cairo_curve_to(cr, x + len * 0.3, waterY - hh * (0.85 - off), x + len * 0.7, waterY - hh * (0.95 - off), x + len + 5, waterY - hh * (1.7 - off * 1.1));
+            cairo_line_to(cr, x + len + 5, waterY - hh * (1.7 - off * 1.1 - th));
+            cairo_curve_to(cr, x + len * 0.7, waterY - hh * (0.95 - off - th), x + len * 0.3, waterY - hh * (0.85 - off - th), x - 5, waterY - hh * (1.05 - off - th));
+            cairo_close_path(cr);
+            color(cr, k == 0 ? hex(0x1a4fa8) : hex(0xb02a1e));
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, x - 10, waterY - hh * 0.05, len + 20, hh);
+        color(cr, hex(0x6a1a14));
+        cairo_fill(cr);
+        // Planking.
+        for (int i = 1; i < 4; ++i) {
+            cairo_move_to(cr, x, waterY - hh * (1.05 - i * 0.25));
+            cairo_curve_to(cr, x + len * 0.3, waterY - hh * (0.85 - i * 0.25), x + len * 0.7, waterY - hh * (0.95 - i * 0.25), x + len, waterY - hh * (1.7 - i * 0.3));
+            color(cr, hex(0x20242e), 0.18);
+            cairo_set_line_width(cr, 0.8);
+            cairo_stroke(cr);
+        }
+        source(cr, linear(x, 0, x + len, 0, {{0, {0, 0, 0}, 0.1}, {0.5, {0, 0, 0}, 0}, {1, {0, 0, 0}, 0.25}}));
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+
+    void gunwaleAndFlag() const
+    {
+        // Gunwale.
+        cairo_move_to(cr, x, waterY - hh * 1.05);
+        cairo_curve_to(cr, x + len * 0.3, waterY - hh * 0.85, x + len * 0.7, waterY - hh * 0.95, x + len, waterY - hh * 1.7);
+        color(cr, hex(0x7a4a24));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        // A small flag at the stern.
+        cairo_move_to(cr, x + 6, waterY - hh * 1.0);
+        cairo_line_to(cr, x + 6, waterY - hh * 2.3);
+        color(cr, hex(0x3a2a1a));
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        for (int i = 0; i < 5; ++i) {
+            cairo_rectangle(cr, x + 6 - len * 0.07, waterY - hh * 2.3 + i * hh * 0.12, len * 0.07, hh * 0.12);
+            color(cr, i % 2 == 0 ? hex(0x1f5fc0) : hex(0xf4f4f8));
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, x + 6 - len * 0.07, waterY - hh * 2.3, len * 0.03, hh * 0.36);
+        color(cr, hex(0x1f5fc0));
         cairo_fill(cr);
     }
-    cairo_rectangle(cr, x + 6 - len * 0.07, waterY - hh * 2.3, len * 0.03, hh * 0.36);
-    color(cr, hex(0x1f5fc0));
-    cairo_fill(cr);
 
-    // Strings of lights: bow to masthead to stern.
-    const Rgb bulbs[] = {hex(0xff4a3a), hex(0xffd040), hex(0x40d060), hex(0x5aa0ff), hex(0xfff0d0)};
-    auto string = [&](double x0, double y0, double x1, double y1, double sag, int n) {
+    void lightString(double x0, double y0, double x1, double y1, double sag, int n) const
+    {
         cairo_move_to(cr, x0, y0);
         cairo_curve_to(cr, x0 + (x1 - x0) / 3, y0 + (y1 - y0) / 3 + sag, x0 + 2 * (x1 - x0) / 3, y0 + 2 * (y1 - y0) / 3 + sag, x1, y1);
         color(cr, hex(0x1a1a20), 0.8);
@@ -130,10 +156,12 @@ void caique(cairo_t* cr, double x, double waterY, double len, bool lights)
             cairo_arc(cr, bx, by, 2.2, 0, 2 * pi);
             cairo_fill(cr);
         }
-    };
-    string(x + len, waterY - hh * 1.7, mastX, mastTop, 14, 16);
-    string(mastX, mastTop, x + 6, waterY - hh * 2.3, 18, 18);
-    string(x + len * 0.3, waterY - hh * 0.95, x + len * 0.85, waterY - hh * 1.2, 16, 12);
+    }
+};
+
+void caique(cairo_t* cr, double x, double waterY, double len, bool lights)
+{
+    Caique{cr, x, waterY, len, lights}.draw();
 }
 
 struct Karavaki : Scene {

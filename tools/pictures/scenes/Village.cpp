@@ -17,43 +17,69 @@ namespace pictures {
 
 namespace {
 
-void house(Canvas& c, double x, double ground, double hw, double wallH, Rgb wall, bool lit)
-{
-    cairo_t* cr = c.cr;
-    const double roofH = hw * 0.75;
-    const double top = ground - wallH;
-    // Chimney with smoke.
-    const double chx = x + hw * 0.45;
-    cairo_rectangle(cr, chx - 5, top - roofH * 0.85, 10, roofH * 0.6);
-    color(cr, darken(wall, 0.35));
-    cairo_fill(cr);
-    ellipsePath(cr, chx, top - roofH * 0.86, 7, 3);
-    color(cr, hex(0xeef2fa));
-    cairo_fill(cr);
-    if (lit) {
-        blurred(cr, 5, 0.45, CAIRO_OPERATOR_OVER, [&](cairo_t* lc) {
-            double sx = chx, sy = top - roofH * 0.9;
-            for (int i = 0; i < 9; ++i) {
-                sx += 4 + i * 1.5;
-                sy -= 9;
-                cairo_arc(lc, sx + std::sin(i * 1.3) * 5, sy, 5 + i * 1.2, 0, 2 * pi);
-            }
-            color(lc, hex(0x8a94b8));
-            cairo_fill(lc);
-        });
-    }
-    cairo_rectangle(cr, x - hw, top, hw * 2, wallH);
-    source(cr, linear(x - hw, 0, x + hw, 0, {{0, darken(wall, 0.15)}, {1, darken(wall, 0.45)}}));
-    cairo_fill(cr);
-    // Timber beams.
-    for (int i = 0; i < 3; ++i) {
-        cairo_rectangle(cr, x - hw + i * hw - (i == 2 ? 3 : 0), top, 3, wallH);
-        color(cr, hex(0x1a0e08), 0.6);
+// A village house: timber walls, a smoking chimney, windows that are lit
+// or dark, and a snowy roof with a heavy overhang.
+struct House {
+    cairo_t* cr;
+    double x, ground, hw, wallH;
+    Rgb wall;
+    bool lit;
+    double roofH = hw * 0.75;
+    double top = ground - wallH;
+
+    void draw() const
+    {
+        chimney();
+        walls();
+        // Windows and a door.
+        const int nw = hw > 34 ? 2 : 1;
+        for (int i = 0; i < nw; ++i) window(nw, i);
+        const double dx = x + hw * 0.35, dw = hw * 0.36, dh = wallH * 0.55;
+        cairo_rectangle(cr, dx, ground - dh, dw, dh);
+        color(cr, hex(0x3a1a0c));
         cairo_fill(cr);
+        roof();
     }
-    // Windows and a door.
-    const int nw = hw > 34 ? 2 : 1;
-    for (int i = 0; i < nw; ++i) {
+
+    // Chimney with smoke.
+    void chimney() const
+    {
+        const double chx = x + hw * 0.45;
+        cairo_rectangle(cr, chx - 5, top - roofH * 0.85, 10, roofH * 0.6);
+        color(cr, darken(wall, 0.35));
+        cairo_fill(cr);
+        ellipsePath(cr, chx, top - roofH * 0.86, 7, 3);
+        color(cr, hex(0xeef2fa));
+        cairo_fill(cr);
+        if (lit) {
+            blurred(cr, 5, 0.45, CAIRO_OPERATOR_OVER, [&](cairo_t* lc) {
+                double sx = chx, sy = top - roofH * 0.9;
+                for (int i = 0; i < 9; ++i) {
+                    sx += 4 + i * 1.5;
+                    sy -= 9;
+                    cairo_arc(lc, sx + std::sin(i * 1.3) * 5, sy, 5 + i * 1.2, 0, 2 * pi);
+                }
+                color(lc, hex(0x8a94b8));
+                cairo_fill(lc);
+            });
+        }
+    }
+
+    void walls() const
+    {
+        cairo_rectangle(cr, x - hw, top, hw * 2, wallH);
+        source(cr, linear(x - hw, 0, x + hw, 0, {{0, darken(wall, 0.15)}, {1, darken(wall, 0.45)}}));
+        cairo_fill(cr);
+        // Timber beams.
+        for (int i = 0; i < 3; ++i) {
+            cairo_rectangle(cr, x - hw + i * hw - (i == 2 ? 3 : 0), top, 3, wallH);
+            color(cr, hex(0x1a0e08), 0.6);
+            cairo_fill(cr);
+        }
+    }
+
+    void window(int nw, int i) const
+    {
         const double wx = nw == 1 ? x - hw * 0.55 : x - hw * 0.7 + i * hw * 0.95, wy = top + wallH * 0.25;
         const double ww = hw * 0.32, wh = wallH * 0.32;
         cairo_rectangle(cr, wx, wy, ww, wh);
@@ -81,27 +107,32 @@ void house(Canvas& c, double x, double ground, double hw, double wallH, Rgb wall
             cairo_fill(cr);
         }
     }
-    const double dx = x + hw * 0.35, dw = hw * 0.36, dh = wallH * 0.55;
-    cairo_rectangle(cr, dx, ground - dh, dw, dh);
-    color(cr, hex(0x3a1a0c));
-    cairo_fill(cr);
+
     // Snowy roof with a heavy overhang.
-    cairo_move_to(cr, x - hw - 10, top + 4);
-    cairo_line_to(cr, x, top - roofH);
-    cairo_line_to(cr, x + hw + 10, top + 4);
-    cairo_close_path(cr);
-    color(cr, hex(0x2a1a14));
-    cairo_fill(cr);
-    cairo_move_to(cr, x - hw - 12, top + 2);
-    cairo_line_to(cr, x, top - roofH - 4);
-    cairo_line_to(cr, x + hw + 12, top + 2);
-    for (int i = 0; i < 8; ++i) {
-        const double px = x + hw + 12 - (i + 1) * (2 * hw + 24) / 8.0;
-        cairo_curve_to(cr, px + 6, top + 6 + (i % 2) * 3, px + 4, top + 8, px, top + 3);
+    void roof() const
+    {
+        cairo_move_to(cr, x - hw - 10, top + 4);
+        cairo_line_to(cr, x, top - roofH);
+        cairo_line_to(cr, x + hw + 10, top + 4);
+        cairo_close_path(cr);
+        color(cr, hex(0x2a1a14));
+        cairo_fill(cr);
+        cairo_move_to(cr, x - hw - 12, top + 2);
+        cairo_line_to(cr, x, top - roofH - 4);
+        cairo_line_to(cr, x + hw + 12, top + 2);
+        for (int i = 0; i < 8; ++i) {
+            const double px = x + hw + 12 - (i + 1) * (2 * hw + 24) / 8.0;
+            cairo_curve_to(cr, px + 6, top + 6 + (i % 2) * 3, px + 4, top + 8, px, top + 3);
+        }
+        cairo_close_path(cr);
+        source(cr, linear(x - hw, top - roofH, x + hw, top, {{0, hex(0xffffff)}, {0.5, hex(0xe0e8f8)}, {1, hex(0x9aa8d0)}}));
+        cairo_fill(cr);
     }
-    cairo_close_path(cr);
-    source(cr, linear(x - hw, top - roofH, x + hw, top, {{0, hex(0xffffff)}, {0.5, hex(0xe0e8f8)}, {1, hex(0x9aa8d0)}}));
-    cairo_fill(cr);
+};
+
+void house(Canvas& c, double x, double ground, double hw, double wallH, Rgb wall, bool lit)
+{
+    House{c.cr, x, ground, hw, wallH, wall, lit}.draw();
 }
 
 struct Village : Scene {
