@@ -133,12 +133,28 @@ std::vector<std::uint8_t> withGrain(const Rendered& r, double grain, double trim
     return out;
 }
 
-Fitted search(const PicturePlan& plan, Rendered& r)
-{
-    Fitted best;
-    const long target = static_cast<long>(plan.picture->bytes);
-    int patch = 0;
-    auto consider = [&](std::vector<std::uint8_t> bytes, int q, double g, double t) {
+// The search for a file of the planned length. The length is a step
+// function of the settings, so the search keeps the file closest to the
+// target that it has seen and stops as soon as one has the very length.
+class LengthSearch {
+public:
+    LengthSearch(const PicturePlan& plan, Rendered& r) : plan(plan), r(r), target(static_cast<long>(plan.picture->bytes)) {}
+
+    Fitted run()
+    {
+        const int q = fitQuality();
+        if (hit()) return best;
+        const double g = fitGrain(q);
+        if (hit()) return best;
+        fitTrim(q, g);
+        return best;
+    }
+
+private:
+    bool hit() const { return static_cast<long>(best.bytes.size()) == target; }
+
+    long consider(std::vector<std::uint8_t> bytes, int q, double g, double t)
+    {
         ++best.encodes;
         const long size = static_cast<long>(bytes.size());
         if (best.bytes.empty() || std::labs(size - target) < std::labs(static_cast<long>(best.bytes.size()) - target)) {
@@ -149,32 +165,19 @@ Fitted search(const PicturePlan& plan, Rendered& r)
             best.patch = patch;
         }
         return size;
-    };
-    auto sizeAt = [&](int q, double g, double t) { return consider(encodeJpeg(withGrain(r, g, t), r.width, r.height, plan.picture->dpi, q), q, g, t); };
-
-    // Quality first: the highest factor whose file, with the picture's own
-    // grain, is not longer than the target.
-    const double g0 = plan.grain;
-    int lo = 40, hi = 100;
-    if (sizeAt(hi, g0, 0) <= target) {
-        lo = hi;
-    } else if (sizeAt(lo, g0, 0) > target) {
-        hi = lo;
-    } else {
-        while (hi - lo > 1) {
-            const int mid = (lo + hi) / 2;
-            (sizeAt(mid, g0, 0) <= target ? lo : hi) = mid;
-        }
     }
-    const int q = lo;
-    if (static_cast<long>(best.bytes.size()) == target) return best;
 
-    // Then the grain: bisect between a strength that is too short and one
-    // that is too long. The file's length is a step function of the grain.
-    auto bisect = [&](double a, double b, long sa, auto&& f) -> double {
-        // f(x) gives the length at x; sa = f(a) <= target < f(b) (or reversed).
+    long sizeAt(int q, double g, double t)
+    {
+        return consider(encodeJpeg(withGrain(r, g, t), r.width, r.height, plan.picture->dpi, q), q, g, t);
+    }
+
+    // f(x) gives the length at x; sa = f(a) <= target < f(b) (or reversed).
+    template <class Length>
+    double bisect(double a, double b, long sa, Length&& f)
+    {
         const bool rising = sa <= target;
-        for (int i = 0; i < 48 && static_cast<long>(best.bytes.size()) != target; ++i) {
+        for (int i = 0; i < 48 && !hit(); ++i) {
             const double m = (a + b) / 2;
             const long s = f(m);
             if ((s <= target) == rising)
@@ -183,39 +186,72 @@ Fitted search(const PicturePlan& plan, Rendered& r)
                 b = m;
         }
         return a;
-    };
-    double gLow = 0, gHigh = g0;
-    long sLow = 0;
-    const long s0 = sizeAt(q, g0, 0);
-    if (s0 <= target) {
-        gLow = g0;
-        sLow = s0;
-        gHigh = g0 * 1.25 + 0.25;
-        while (sizeAt(q, gHigh, 0) <= target && gHigh < 12) {
-            gLow = gHigh;
-            gHigh = gHigh * 1.4 + 0.25;
-        }
-    } else {
-        gLow = 0;
-        sLow = sizeAt(q, 0, 0);
-        gHigh = g0;
     }
-    const double g = bisect(gLow, gHigh, sLow, [&](double x) { return sizeAt(q, x, 0); });
-    if (static_cast<long>(best.bytes.size()) == target) return best;
+
+    // Quality first: the highest factor whose file, with the picture's own
+    // grain, is not longer than the target.
+    int fitQuality()
+    {
+        const double g0 = plan.grain;
+        int lo = 40, hi = 100;
+        if (sizeAt(hi, g0, 0) <= target) {
+            lo = hi;
+        } else if (sizeAt(lo, g0, 0) > target) {
+            hi = lo;
+        } else {
+            while (hi - lo > 1) {
+                const int mid = (lo + hi) / 2;
+                (sizeAt(mid, g0, 0) <= target ? lo : hi) = mid;
+            }
+        }
+        return lo;
+    }
+
+    // Then the grain: bisect between a strength that is too short and one
+    // that is too long.
+    double fitGrain(int q)
+    {
+        const double g0 = plan.grain;
+        double gLow = 0, gHigh = g0;
+        long sLow = 0;
+        const long s0 = sizeAt(q, g0, 0);
+        if (s0 <= target) {
+            gLow = g0;
+            sLow = s0;
+            gHigh = g0 * 1.25 + 0.25;
+            while (sizeAt(q, gHigh, 0) <= target && gHigh < 12) {
+                gLow = gHigh;
+                gHigh = gHigh * 1.4 + 0.25;
+            }
+        } else {
+            gLow = 0;
+            sLow = sizeAt(q, 0, 0);
+            gHigh = g0;
+        }
+        return bisect(gLow, gHigh, sLow, [&](double x) { return sizeAt(q, x, 0); });
+    }
 
     // Last, the trim grain in the dark corner, from nothing upwards; a step
     // of the length can still jump over the target, so a few fresh patches
     // are tried in turn.
-    const long sg = sizeAt(q, g, 0);
-    for (int attempt = 0; attempt < 12 && sg <= target && static_cast<long>(best.bytes.size()) != target; ++attempt) {
-        patch = attempt;
-        drawTrim(r, plan.seed * 31 + static_cast<std::uint64_t>(attempt));
-        double tHigh = 0.5;
-        while (sizeAt(q, g, tHigh) <= target && tHigh < 16) tHigh *= 1.6;
-        bisect(0.0, tHigh, sg, [&](double x) { return sizeAt(q, g, x); });
+    void fitTrim(int q, double g)
+    {
+        const long sg = sizeAt(q, g, 0);
+        for (int attempt = 0; attempt < 12 && sg <= target && !hit(); ++attempt) {
+            patch = attempt;
+            drawTrim(r, plan.seed * 31 + static_cast<std::uint64_t>(attempt));
+            double tHigh = 0.5;
+            while (sizeAt(q, g, tHigh) <= target && tHigh < 16) tHigh *= 1.6;
+            bisect(0.0, tHigh, sg, [&](double x) { return sizeAt(q, g, x); });
+        }
     }
-    return best;
-}
+
+    const PicturePlan& plan;
+    Rendered& r;
+    const long target;
+    Fitted best;
+    int patch = 0;
+};
 
 }  // namespace
 
@@ -223,7 +259,7 @@ Fitted drawAndFit(const PicturePlan& plan)
 {
     Rendered r = render(plan);
     drawTrim(r, plan.seed * 31);
-    return search(plan, r);
+    return LengthSearch(plan, r).run();
 }
 
 }  // namespace pictures
