@@ -17,6 +17,7 @@
 // The program exits with a non-zero status when a file misses its length
 // or cannot be written.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/AssetTable.h"
 #include "tools/pictures/JpegWriter.h"
