@@ -1,6 +1,8 @@
 // lumaret-genicons <outdir>: writes the window icon (lumaret.ico) and the
 // exit label's hand cursor (exit.cur). The output depends on nothing but the
 // pixel maps below, so running it again gives the same bytes.
+// lumaret-genicons --png SIZE OUT.png: writes the icon's tree drawn at
+// SIZE x SIZE for the desktop's icon theme, where 32 pixels are too few.
 
 #include <array>
 #include <cstddef>
@@ -13,27 +15,15 @@
 #include <string_view>
 #include <vector>
 
+#include <png.h>
+
+#include "tools/Palette16.h"
+#include "tools/TreeIcon.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using PixelMap = std::vector<std::string_view>;
-
-struct Rgb {
-    std::uint8_t red, green, blue;
-};
-
-// The standard 16-colour palette, in the order every 4-bit icon uses it.
-constexpr std::array<Rgb, 16> palette = {{
-    {0x00, 0x00, 0x00}, {0x80, 0x00, 0x00}, {0x00, 0x80, 0x00}, {0x80, 0x80, 0x00},
-    {0x00, 0x00, 0x80}, {0x80, 0x00, 0x80}, {0x00, 0x80, 0x80}, {0x80, 0x80, 0x80},
-    {0xC0, 0xC0, 0xC0}, {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0x00},
-    {0x00, 0x00, 0xFF}, {0xFF, 0x00, 0xFF}, {0x00, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF},
-}};
-
-// One letter per palette entry, in palette order; '.' is a transparent pixel.
-//   k black   m maroon   g green   o olive    n navy   p purple   t teal   d grey
-//   s silver  r red      l lime    y yellow   b blue   f fuchsia  a aqua   w white
-constexpr std::string_view paletteLetters = "kmgonptdsrlybfaw";
 
 // The window icon: a Christmas tree with a star, baubles and garlands.
 const PixelMap treeLarge = {
@@ -174,9 +164,7 @@ Bytes encodeImage(const PixelMap& map)
                 mask[storedRow * maskStride + column / 8] |= static_cast<std::uint8_t>(0x80 >> (column % 8));
                 continue;
             }
-            const std::size_t index = paletteLetters.find(letter);
-            if (index == std::string_view::npos)
-                throw std::logic_error(std::string("unknown pixel letter ") + letter);
+            const std::size_t index = paletteIndex(letter);
             const int shift = column % 2 == 0 ? 4 : 0;
             colour[storedRow * colourStride + column / 2] |= static_cast<std::uint8_t>(index << shift);
         }
@@ -275,15 +263,36 @@ void writeFile(const std::filesystem::path& path, const Bytes& bytes, std::size_
         throw std::runtime_error("cannot write " + path.string());
 }
 
+void writePng(const std::filesystem::path& path, int size)
+{
+    const Bytes rgba = drawTreeIcon(size);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(size);
+    image.height = static_cast<png_uint_32>(size);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr))
+        throw std::runtime_error("cannot write " + path.string() + ": " + image.message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: lumaret-genicons <outdir>\n";
+    const bool png = argc == 4 && std::string_view(argv[1]) == "--png";
+    if (argc != 2 && !png) {
+        std::cerr << "usage: lumaret-genicons <outdir>\n"
+                     "       lumaret-genicons --png SIZE OUT.png\n";
         return 2;
     }
     try {
+        if (png) {
+            const int size = std::stoi(argv[2]);
+            if (size < 16 || size > 1024)
+                throw std::invalid_argument("the size must be 16 to 1024 pixels");
+            writePng(argv[3], size);
+            return 0;
+        }
         const std::filesystem::path outDir = argv[1];
         writeFile(outDir / "lumaret.ico", buildIcon(), 1078);
         writeFile(outDir / "exit.cur", buildCursor(), 766);
