@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages LUMARET needs to build, run and test.
-# Usage: scripts/install-deps.sh [run|test]   (default: test)
+# Usage: scripts/install-deps.sh [run|package|test]   (default: test)
+#   run      build and start the card
+#   package  also build its Debian package (cpack -G DEB)
+#   test     also run every test
 set -euo pipefail
 what=${1:-test}
 if [ "$(id -u)" -ne 0 ]; then
@@ -11,6 +14,11 @@ run_packages=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation
 )
+# dpkg-buildflags and dpkg-shlibdeps, and file, which cpack's DEB generator
+# runs on every installed file.
+package_packages=(
+    dpkg-dev file
+)
 test_packages=(
     libgtest-dev
     libcairo2-dev libjpeg62-turbo-dev
@@ -19,11 +27,15 @@ test_packages=(
     g++-mingw-w64-i686 python3-pefile
     wine64 g++-mingw-w64-x86-64
     g++-i686-linux-gnu qemu-user-static
-    desktop-file-utils dpkg-dev file
+    desktop-file-utils devscripts
 )
 
-packages=("${run_packages[@]}")
-[ "$what" = test ] && packages+=("${test_packages[@]}")
+case "$what" in
+    run) packages=("${run_packages[@]}") ;;
+    package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

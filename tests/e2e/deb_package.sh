@@ -1,13 +1,9 @@
 #!/bin/bash
-# Builds the Debian package, installs it with apt-get as a user would and
-# starts the installed card. Changes the system, so it runs only as root
-# (as in CI); elsewhere it reports itself skipped.
+# Builds the Debian package and checks it as a packager would: a hardened
+# binary and a Depends line that names the libraries and the font. As root
+# (as in CI) it then installs the package with apt-get as a user would and
+# starts the installed card.
 source "$(dirname "$0")/xsession.bash"
-
-if [[ $(id -u) -ne 0 ]]; then
-    echo "deb_package: skipped (needs root to install a package)"
-    exit 0
-fi
 
 (cd "$workdir" && cpack -G DEB --config "$LUMARET_BUILD_DIR/CPackConfig.cmake" >cpack.log 2>&1) ||
     fail "cpack failed: $(cat "$workdir/cpack.log")"
@@ -17,9 +13,20 @@ for needed in fonts-liberation libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 
-remove_package() { apt-get remove -y lumaret >/dev/null 2>&1 || true; }
+# Debian's flags on this release give no control-flow protection, so that
+# one check is left out.
+dpkg-deb -x "$deb" "$workdir/contents"
+hardening-check --nocfprotection "$workdir/contents/usr/bin/lumaret" ||
+    fail "the packaged card lacks some of Debian's hardening"
+
+if [[ $(id -u) -ne 0 ]]; then
+    echo "deb_package: package checked; installing it skipped (needs root)"
+    exit 0
+fi
+
+remove_package() { apt-get -o DPkg::Lock::Timeout=900 remove -y lumaret >/dev/null 2>&1 || true; }
 trap 'remove_package; cleanup' EXIT
-DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >"$workdir/apt.log" 2>&1 ||
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y "$deb" >"$workdir/apt.log" 2>&1 ||
     fail "apt-get install failed: $(tail -5 "$workdir/apt.log")"
 [[ -x /usr/bin/lumaret && -f /usr/share/applications/gr.velmora.Lumaret.desktop ]] ||
     fail "the package did not install the card and its entry"
