@@ -27,7 +27,7 @@ test_packages=(
     g++-mingw-w64-i686 python3-pefile
     wine64 g++-mingw-w64-x86-64
     g++-i686-linux-gnu qemu-user-static
-    desktop-file-utils devscripts
+    desktop-file-utils lintian devscripts
 )
 
 case "$what" in

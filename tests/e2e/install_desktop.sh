@@ -9,7 +9,7 @@ prefix="$workdir/prefix"
 cmake --install "$LUMARET_BUILD_DIR" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
 entry="$prefix/share/applications/gr.velmora.Lumaret.desktop"
-[[ -x "$prefix/bin/lumaret" ]] || fail "no bin/lumaret"
+[[ -x "$prefix/games/lumaret" ]] || fail "no games/lumaret"
 [[ -f "$entry" ]] || fail "no desktop entry"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
 
@@ -51,7 +51,7 @@ done
 
 start_x
 start_window_manager
-lumaret="$prefix/bin/lumaret"
+lumaret="$prefix/games/lumaret"
 start_card
 wm_class=$(xprop -id "$card_window" WM_CLASS | sed 's/.*= //')
 [[ "$wm_class" == "\"$(field StartupWMClass)\", \"$(field StartupWMClass)\"" ]] ||
