@@ -27,6 +27,8 @@ void PictureBox::setVisible(bool visible)
         return;
     visible_ = visible;
     form_.addDamage(pixelRect());
+    if (!visible)
+        picture_->releasePixels();
 }
 
 void PictureBox::Move(float left, float top)

@@ -8,24 +8,13 @@
 
 #include "toolkit/FontRecord.h"
 #include "toolkit/FormDescription.h"
+#include "toolkit/Geometry.h"
 #include "toolkit/Int16.h"
 #include "toolkit/Picture.h"
 
 namespace toolkit {
 
 class Form;
-
-// A rectangle in screen pixels, relative to the client area.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool empty() const { return width <= 0 || height <= 0; }
-    bool contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // Left, Top, Width and Height are 32-bit floats in the form's user scale.
 // Values set are kept as given, so they read back unchanged.

@@ -11,6 +11,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // Called when the picture's control is hidden: a back end that decodes
+    // pictures when they are first drawn may give the pixels back until the
+    // picture is drawn again.
+    virtual void releasePixels() const {}
+
 protected:
     Picture(int width, int height) : width_(width), height_(height) {}
 

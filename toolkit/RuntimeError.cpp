@@ -29,7 +29,9 @@ std::string RuntimeError::report() const
 void raiseError(ErrorCode code, const std::string& detail)
 {
     std::string message = standardMessage(code);
-    if (!detail.empty())
+    // A detail that only repeats the message would read "Out of memory
+    // (Out of memory)".
+    if (!detail.empty() && detail != message)
         message += " (" + detail + ")";
     throw RuntimeError(code, message);
 }

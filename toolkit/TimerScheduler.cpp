@@ -16,7 +16,12 @@ void TimerScheduler::add(Timer& timer, Clock::time_point now)
     if (!timer.Enabled() || timer.Interval() <= 0)
         return;
     Clock::duration period = periodOf(timer.Interval());
-    entries_.push_back({&timer, period, now + period});
+    entries_.push_back({[&timer] { timer.raiseTimer(); }, period, now + period});
+}
+
+void TimerScheduler::addSingleShot(Clock::time_point deadline, std::function<void()> action)
+{
+    entries_.push_back({std::move(action), Clock::duration::zero(), deadline});
 }
 
 std::optional<TimerScheduler::Clock::time_point> TimerScheduler::nextDeadline() const
@@ -30,12 +35,26 @@ std::optional<TimerScheduler::Clock::time_point> TimerScheduler::nextDeadline() 
 
 void TimerScheduler::fireDue(Clock::time_point now)
 {
-    for (Entry& entry : entries_) {
-        if (entry.deadline > now)
+    // Handlers may add timers, so entries are reached by position, and a
+    // single shot leaves before it runs.
+    for (std::size_t i = 0; i < entries_.size();) {
+        Entry& entry = entries_[i];
+        if (entry.deadline > now) {
+            ++i;
             continue;
+        }
+        if (entry.period == Clock::duration::zero()) {
+            std::function<void()> fire = std::move(entry.fire);
+            entries_.erase(entries_.begin() + static_cast<long>(i));
+            fire();
+            continue;
+        }
         auto late = (now - entry.deadline) / entry.period;
         entry.deadline += entry.period * (late + 1);
-        entry.timer->raiseTimer();
+        // The handler may add entries, which would move this one.
+        std::function<void()> fire = entry.fire;
+        ++i;
+        fire();
     }
 }
 

@@ -2,6 +2,16 @@
 
 #include "toolkit/Application.h"
 
+Form1::Form1(toolkit::Backend& backend) : Form1(backend, std::make_unique<Module1>())
+{
+}
+
+Form1::Form1(toolkit::Backend& backend, std::unique_ptr<Module1> module)
+    : Form1(backend, *module, form1Description())
+{
+    ownModule_ = std::move(module);
+}
+
 Form1::Form1(toolkit::Backend& backend, Module1& module, const toolkit::FormDescription& description)
     : Form(backend, description), picball(controlArray("picball")), module1_(module)
 {

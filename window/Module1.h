@@ -1,8 +1,9 @@
 #pragma once
 
 #include "tables/WorldTables.h"
-#include "toolkit/Form.h"
 #include "toolkit/Int16.h"
+
+class Form1;
 
 // The program's one module: the slideshow's variables and the tables, one
 // object per run, so every run (and every test) starts from zero.
@@ -23,8 +24,8 @@ public:
 
     void LoadTables() { tables.LoadTables(); }
 
-    // One tick of the slideshow on the form's control array picball. ballNo
+    // One tick of the slideshow on Form1's control array picball. ballNo
     // is ballIndex itself, passed by reference: after the switch advances
     // ballIndex, every later access through ballNo reaches the new picture.
-    void MoveBall(toolkit::Form& form, toolkit::Int16& ballNo);
+    void MoveBall(Form1& form, toolkit::Int16& ballNo);
 };

@@ -1,13 +1,15 @@
 #include "window/Module1.h"
 
+#include "window/Form1.h"
+
 #include "toolkit/Single.h"
 
 using toolkit::addSingle;
 using toolkit::subSingle;
 
-void Module1::MoveBall(toolkit::Form& form, toolkit::Int16& ballNo)
+void Module1::MoveBall(Form1& form, toolkit::Int16& ballNo)
 {
-    toolkit::ControlArray<toolkit::PictureBox>& picball = form.controlArray("picball");
+    toolkit::ControlArray<toolkit::PictureBox>& picball = form.picball;
     // Every access looks the picture up anew: the index may change mid-tick.
     auto current = [&]() -> toolkit::PictureBox& { return picball.Item(ballNo); };
     // The right and bottom limits subtract a size in scale units from the

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 #include <set>
 #include <variant>
@@ -6,6 +7,7 @@
 
 #include "SyntheticForms.h"
 #include "assets/AssetTable.h"
+#include "assets/Assets.h"
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessBackend.h"
 #include "window/Form1.h"
@@ -268,26 +270,27 @@ TEST(Program, TheLoopRunsTimer1AndAClickOnLabel2EndsWithStatusZero)
     toolkit::headless::HeadlessBackend backend;
     backend.setRunPeriods(5);
     auto module = std::make_unique<Module1>();
-    Form1* form1 = nullptr;
-    int status = toolkit::runProgram(backend, [&](toolkit::Backend& b) {
-        auto form = std::make_unique<Form1>(b, *module);
-        form1 = form.get();
-        return form;
-    });
+    int status = toolkit::runProgram(backend, [&](toolkit::Backend& b) { return std::make_unique<Form1>(b, *module); });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(backend.shown());
     EXPECT_EQ(module->ballState.value(), Module1::MovingDownRight);
 
-    ASSERT_NE(form1, nullptr);
+    // A press and release on the label, after three ticks: the program
+    // ends there, with no further tick. Over the label the cursor is the
+    // exit cursor.
     toolkit::headless::HeadlessBackend clicked;
+    clicked.setRunPeriods(1000);
+    clicked.inject(std::chrono::milliseconds(50), {toolkit::RawEvent::Kind::MouseMove, 900, 656});
+    clicked.inject(std::chrono::milliseconds(51), {toolkit::RawEvent::Kind::MouseDown, 900, 656});
+    clicked.inject(std::chrono::milliseconds(52), {toolkit::RawEvent::Kind::MouseUp, 900, 656});
     auto module2 = std::make_unique<Module1>();
-    status = toolkit::runProgram(clicked, [&](toolkit::Backend& b) {
-        auto form = std::make_unique<Form1>(b, *module2);
-        form->label("Label2").raiseClick();
-        return form;
-    });
+    status = toolkit::runProgram(clicked, [&](toolkit::Backend& b) { return std::make_unique<Form1>(b, *module2); });
     EXPECT_EQ(status, 0);
-    EXPECT_FALSE(clicked.shown());
+    EXPECT_TRUE(clicked.errors().empty());
+    EXPECT_EQ(clicked.now().time_since_epoch(), std::chrono::milliseconds(52));
+    EXPECT_EQ(module2->ballState.value(), Module1::MovingDownRight);
+    ASSERT_EQ(clicked.cursors().size(), 1u);
+    EXPECT_EQ(clicked.cursors()[0].data(), assets::exitCursor().data());
 }
 
 }  // namespace

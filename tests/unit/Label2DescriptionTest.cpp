@@ -53,7 +53,6 @@ TEST(Label2Description, HoldsEveryStoredProperty)
     EXPECT_EQ(label.mousePointer, 99);
     EXPECT_EQ(label.mouseIcon.data(), assets::exitCursor().data());
     EXPECT_EQ(label.mouseIcon.size(), assets::exitCursor().size());
-    EXPECT_EQ(label.tabIndex, 6);
 }
 
 TEST(Label2Description, KeepsItsFontInThePersistedForm)

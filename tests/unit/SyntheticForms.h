@@ -34,7 +34,7 @@ public:
         for (const PictureSize& size : pictures)
             files_.push_back(fakeJpeg(size.width, size.height));
         description.name = "Synthetic";
-        description.scaleMode = 0;
+        description.scaleMode = toolkit::ScaleMode::User;
         description.scale = {0.0f, 0.0f, 0.99375f, 1.0f};
         description.client = {45, 330, 15105, 10725};
         for (std::size_t i = 0; i < files_.size(); ++i) {
@@ -43,7 +43,6 @@ public:
             box.index = toolkit::Int16(firstIndex + static_cast<long>(i));
             box.picture = files_[i];
             box.autoSize = true;
-            box.borderStyle = 0;
             box.visible = false;
             box.box = {-1500, -1500, pictures[i].width * 15L, pictures[i].height * 15L};
             description.controls.push_back(box);

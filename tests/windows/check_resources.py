@@ -20,7 +20,7 @@ UTF16_CODE_PAGE = 1200
 
 # DLLs that every Windows installation carries; nothing of gcc's or the
 # C++ runtime may be needed beside the program.
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "ole32.dll", "oleaut32.dll", "msvcrt.dll"}
+SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "ole32.dll", "oleaut32.dll", "msvcrt.dll", "winmm.dll"}
 
 EXPECTED_STRINGS = [
     ("CompanyName", None),  # the maker's name: any non-empty text

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -15,9 +15,10 @@
 #include "toolkit/Form.h"
 #include "toolkit/PlatformBackend.h"
 #include "toolkit/RuntimeError.h"
-#include "toolkit/TimerScheduler.h"
 #include "toolkit/sdl/Cp1253.h"
 #include "toolkit/sdl/IconImages.h"
+#include "toolkit/sdl/LabelFont.h"
+#include "toolkit/sdl/SdlError.h"
 #include "toolkit/sdl/SdlPicture.h"
 
 namespace toolkit::sdl {
@@ -26,29 +27,101 @@ namespace {
 
 constexpr int windowIconSize = 32;
 
-// How long to wait for events before the next timer deadline: whole
-// milliseconds rounded up, so that a deadline a fraction of a millisecond
-// away never turns the wait into a spin; -1 waits for an event alone.
-int waitMilliseconds(std::optional<TimerScheduler::Clock::time_point> deadline)
+// How long to wait for events before the deadline: whole milliseconds
+// rounded up, so that a deadline a fraction of a millisecond away never
+// turns the wait into a spin; -1 waits for an event alone.
+int waitMilliseconds(std::optional<Backend::Clock::time_point> deadline)
 {
     if (!deadline)
         return -1;
-    auto remaining = *deadline - TimerScheduler::Clock::now();
-    if (remaining <= TimerScheduler::Clock::duration::zero())
+    auto remaining = *deadline - Backend::Clock::now();
+    if (remaining <= Backend::Clock::duration::zero())
         return 0;
     return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(remaining).count());
+}
+
+Uint32 windowFlags(BorderStyle border)
+{
+    // Without a resizable flag SDL fixes the size hints, so the window
+    // manager offers no resizing.
+    switch (border) {
+    case BorderStyle::None: return SDL_WINDOW_BORDERLESS;
+    case BorderStyle::FixedSingle: return 0;
+    case BorderStyle::Sizable: return SDL_WINDOW_RESIZABLE;
+    }
+    return 0;
+}
+
+SDL_Rect toSdl(const PixelRect& rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+void translate(const SDL_Event& event, std::vector<RawEvent>& events)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        events.push_back({RawEvent::Kind::CloseRequest});
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            events.push_back({RawEvent::Kind::CloseRequest});
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            events.push_back({RawEvent::Kind::Expose});
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        events.push_back({RawEvent::Kind::MouseMove, event.motion.x, event.motion.y});
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            events.push_back({event.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Kind::MouseDown : RawEvent::Kind::MouseUp,
+                              event.button.x, event.button.y});
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace
 
 SdlBackend::~SdlBackend()
 {
-    painter_.reset();
-    labelCursors_.clear();
+    captions_.clear();
+    cursors_.clear();
     window_.reset();
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
+    if (started_) {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+void SdlBackend::start()
+{
+    if (started_)
+        return;
+    // A display that could not be opened once is not tried again.
+    startFailed_ = true;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const char* display = std::getenv("DISPLAY");
+        std::string where = display && *display ? std::string("DISPLAY=") + display : "DISPLAY is not set";
+        throw std::runtime_error("cannot open a display (" + where + "): " + SDL_GetError());
+    }
+    if (TTF_Init() != 0) {
+        std::string reason = TTF_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot start the font renderer: " + reason);
+    }
+    startFailed_ = false;
+    started_ = true;
 }
 
 std::unique_ptr<Picture> SdlBackend::loadPicture(Bytes jpeg)
@@ -56,16 +129,16 @@ std::unique_ptr<Picture> SdlBackend::loadPicture(Bytes jpeg)
     return std::make_unique<SdlPicture>(jpeg);
 }
 
-ClientSize SdlBackend::clientSize(const Form& form) const
+std::optional<ClientSize> SdlBackend::clientSize() const
 {
     if (!window_)
-        return form.storedClientSize();
+        return std::nullopt;
     ClientSize size;
     SDL_GetWindowSize(window_.get(), &size.width, &size.height);
     return size;
 }
 
-FrameExtents SdlBackend::frame() const
+std::optional<FrameExtents> SdlBackend::frame() const
 {
     // The window manager reports its frame only once it has framed the
     // window, and a window without a manager has none.
@@ -73,160 +146,129 @@ FrameExtents SdlBackend::frame() const
     if (!window_ ||
         SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
         (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0))
-        return classicFrame;
+        return std::nullopt;
     return frame;
 }
 
-void SdlBackend::run(Form& form)
+void SdlBackend::openWindow(const Form& form)
 {
+    start();
     // Fonts are looked up before anything shows, so a missing one is
     // reported without a window flashing up first.
-    painter_ = std::make_unique<FormPainter>(form);
-    for (const auto& label : form.labels()) {
-        const LabelDescription& description = label->description();
-        labelCursors_.push_back(description.mousePointer == 99 && !description.mouseIcon.empty()
-                                    ? colorCursor(description.mouseIcon)
-                                    : nullptr);
-    }
-    showWindow(form);
+    for (const auto& label : form.labels())
+        captions_[label.get()] = {openLabelFont(label->font()), cp1253ToUtf8(label->description().captionCp1253), {},
+                                  nullptr};
 
-    TimerScheduler scheduler;
-    for (const auto& timer : form.timers())
-        scheduler.add(*timer, TimerScheduler::Clock::now());
-
-    bool closed = false;
-    while (!closed) {
-        SDL_Event event;
-        int wait = waitMilliseconds(scheduler.nextDeadline());
-        bool got = wait < 0   ? SDL_WaitEvent(&event) == 1
-                   : wait > 0 ? SDL_WaitEventTimeout(&event, wait) == 1
-                              : SDL_PollEvent(&event) == 1;
-        while (got && !closed) {
-            handle(event, form, closed);
-            got = SDL_PollEvent(&event);
-        }
-        if (closed)
-            break;
-        scheduler.fireDue(TimerScheduler::Clock::now());
-        repaint(FormPainter::repaintAreas(form.takeDamage(), clientSize(form)));
-    }
-}
-
-void SdlBackend::showWindow(const Form& form)
-{
     const FormDescription& description = form.description();
     ClientSize size = form.storedClientSize();
     // Created hidden so that the icon is in place before the window maps.
-    // Without a resizable flag SDL fixes the size hints, so the window
-    // manager offers no resizing.
     window_.reset(SDL_CreateWindow(cp1253ToUtf8(description.captionCp1253).c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, size.width, size.height, SDL_WINDOW_HIDDEN));
+                                   SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                   SDL_WINDOW_HIDDEN | windowFlags(description.borderStyle)));
     if (!window_)
-        raiseError(ErrorCode::OutOfMemory, SDL_GetError());
+        raiseSdlError(ErrorCode::OutOfMemory, "cannot create the window: ");
     if (!description.icon.empty())
         SDL_SetWindowIcon(window_.get(), iconSurface(description.icon, windowIconSize).get());
+}
+
+void SdlBackend::showWindow()
+{
     SDL_ShowWindow(window_.get());
-    repaintAll();
 }
 
-void SdlBackend::handle(const SDL_Event& event, Form& form, bool& closed)
+std::vector<RawEvent> SdlBackend::waitForEvents(std::optional<Clock::time_point> deadline)
 {
-    switch (event.type) {
-    case SDL_QUIT:
-        closed = true;
-        break;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            closed = true;
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            repaintAll();
-            break;
-        default:
-            break;
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        updateCursor(form, event.motion.x, event.motion.y);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            pressed_ = labelAt(form, event.button.x, event.button.y);
-        break;
-    case SDL_MOUSEBUTTONUP:
-        // A click is a press and a release on the same label, as on the
-        // desktop the card was made for: sliding off before letting go
-        // cancels it.
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            Label* released = labelAt(form, event.button.x, event.button.y);
-            Label* pressed = std::exchange(pressed_, nullptr);
-            if (released && released == pressed)
-                released->raiseClick();
-        }
-        break;
-    default:
-        break;
+    SDL_Event event;
+    int wait = waitMilliseconds(deadline);
+    bool got = wait < 0   ? SDL_WaitEvent(&event) == 1
+               : wait > 0 ? SDL_WaitEventTimeout(&event, wait) == 1
+                          : SDL_PollEvent(&event) == 1;
+    std::vector<RawEvent> events;
+    while (got) {
+        translate(event, events);
+        got = SDL_PollEvent(&event) == 1;
     }
+    return events;
 }
 
-void SdlBackend::repaint(const std::vector<PixelRect>& areas)
+void SdlBackend::setCursor(Bytes cursorFile)
 {
-    if (areas.empty())
-        return;
+    SDL_Cursor* cursor = nullptr;
+    if (!cursorFile.empty()) {
+        auto made = cursors_.find(cursorFile.data());
+        if (made == cursors_.end())
+            made = cursors_.emplace(cursorFile.data(), colorCursor(cursorFile)).first;
+        cursor = made->second.get();
+    }
+    // Where the video driver has no colour cursors the arrow stays.
+    SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
+}
+
+SDL_Surface* SdlBackend::surface() const
+{
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface)
-        raiseError(ErrorCode::OutOfMemory, SDL_GetError());
+        raiseSdlError(ErrorCode::OutOfMemory);
+    return surface;
+}
+
+void SdlBackend::blit(SDL_Surface* source, const PixelRect& clip, int x, int y) const
+{
+    SDL_Surface* target = surface();
+    SDL_Rect sdlClip = toSdl(clip);
+    SDL_SetClipRect(target, &sdlClip);
+    SDL_Rect place{x, y, 0, 0};
+    int result = SDL_BlitSurface(source, nullptr, target, &place);
+    SDL_SetClipRect(target, nullptr);
+    if (result != 0)
+        raiseSdlError(ErrorCode::OutOfMemory);
+}
+
+void SdlBackend::fill(const PixelRect& clip, Rgb colour)
+{
+    SDL_Surface* target = surface();
+    SDL_Rect rect = toSdl(clip);
+    SDL_FillRect(target, &rect, SDL_MapRGB(target->format, colour.red, colour.green, colour.blue));
+}
+
+void SdlBackend::drawPicture(const PixelRect& clip, const Picture& picture, int x, int y)
+{
+    // Every picture this back end hands out is an SdlPicture.
+    blit(static_cast<const SdlPicture&>(picture).surfaceFor(*surface()->format), clip, x, y);
+}
+
+void SdlBackend::drawLabel(const PixelRect& clip, const Label& label, Rgb colour)
+{
+    Caption& caption = captions_.at(&label);
+    if (caption.utf8.empty())
+        return;
+    if (!caption.rendered || caption.colour != colour) {
+        // Blended text keeps its coverage in alpha, so it is drawn
+        // transparently over whatever lies below the label.
+        caption.rendered.reset(TTF_RenderUTF8_Blended(caption.font.get(), caption.utf8.c_str(),
+                                                      {colour.red, colour.green, colour.blue, 255}));
+        if (!caption.rendered)
+            raiseSdlError(ErrorCode::OutOfMemory);
+        caption.colour = colour;
+    }
+    PixelRect box = label.pixelRect();
+    blit(caption.rendered.get(), intersection(clip, box), box.x, box.y);
+}
+
+void SdlBackend::present(const std::vector<PixelRect>& areas)
+{
     std::vector<SDL_Rect> rects;
-    for (const PixelRect& area : areas) {
-        painter_->paint(surface, area);
-        rects.push_back({area.x, area.y, area.width, area.height});
-    }
+    for (const PixelRect& area : areas)
+        rects.push_back(toSdl(area));
     SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
-    painter_->releaseHiddenPictures();
 }
 
-void SdlBackend::repaintAll()
+void SdlBackend::showErrorBox(const std::string& message)
 {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_.get(), &width, &height);
-    repaint({PixelRect{0, 0, width, height}});
-}
-
-Label* SdlBackend::labelAt(const Form& form, int x, int y) const
-{
-    // Labels are drawn last, so they are hit first, the topmost before the
-    // others; nothing else on the form takes the mouse.
-    const auto& labels = form.labels();
-    for (auto label = labels.rbegin(); label != labels.rend(); ++label)
-        if ((*label)->pixelRect().contains(x, y))
-            return label->get();
-    return nullptr;
-}
-
-void SdlBackend::updateCursor(const Form& form, int x, int y)
-{
-    SDL_Cursor* wanted = SDL_GetDefaultCursor();
-    const auto& labels = form.labels();
-    for (std::size_t i = labels.size(); i-- > 0;) {
-        if (labels[i]->pixelRect().contains(x, y)) {
-            if (labelCursors_[i])
-                wanted = labelCursors_[i].get();
-            break;
-        }
-    }
-    if (wanted != shownCursor_) {
-        SDL_SetCursor(wanted);
-        shownCursor_ = wanted;
-    }
-}
-
-void SdlBackend::reportError(const std::string& message)
-{
-    std::fprintf(stderr, "lumaret: %s\n", message.c_str());
-    std::fflush(stderr);
+    // Without a display the line on stderr is all there is.
+    if (startFailed_)
+        return;
+    start();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "LUMARET", message.c_str(), window_.get());
 }
 
@@ -256,18 +298,6 @@ std::unique_ptr<Backend> makePlatformBackend()
     // The card handles no signal of its own: an interrupt or a termination
     // ends it at once, even while an error message is waiting.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        const char* display = std::getenv("DISPLAY");
-        std::string where = display && *display ? std::string("DISPLAY=") + display : "DISPLAY is not set";
-        std::fprintf(stderr, "lumaret: cannot open a display (%s): %s\n", where.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    if (TTF_Init() != 0) {
-        std::fprintf(stderr, "lumaret: cannot start the font renderer: %s\n", TTF_GetError());
-        SDL_Quit();
-        return nullptr;
-    }
     return std::make_unique<sdl::SdlBackend>();
 }
 

@@ -1,24 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "toolkit/Backend.h"
-#include "toolkit/sdl/FormPainter.h"
 #include "toolkit/sdl/SdlHandles.h"
-
-namespace toolkit {
-class Label;
-}
 
 namespace toolkit::sdl {
 
 // The Linux back end: one SDL window drawn in software into its window
-// surface, updated only where something changed.
+// surface, which keeps what was drawn, so that only changed areas are
+// drawn again and put on the screen.
 class SdlBackend : public Backend {
 public:
-    // Call only after SDL's video subsystem and SDL_ttf have started; the
-    // back end shuts them down when it goes.
+    // SDL's video subsystem and SDL_ttf start when the window is opened, or
+    // when an error is to be shown before then, and stop with the back end.
     SdlBackend() = default;
     ~SdlBackend() override;
 
@@ -26,26 +25,38 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     std::unique_ptr<Picture> loadPicture(Bytes jpeg) override;
-    ClientSize clientSize(const Form& form) const override;
-    FrameExtents frame() const override;
-    void run(Form& form) override;
-    void reportError(const std::string& message) override;
+    std::optional<ClientSize> clientSize() const override;
+    std::optional<FrameExtents> frame() const override;
+    void openWindow(const Form& form) override;
+    void showWindow() override;
+    std::vector<RawEvent> waitForEvents(std::optional<Clock::time_point> deadline) override;
+    void setCursor(Bytes cursorFile) override;
+    void fill(const PixelRect& clip, Rgb colour) override;
+    void drawPicture(const PixelRect& clip, const Picture& picture, int x, int y) override;
+    void drawLabel(const PixelRect& clip, const Label& label, Rgb colour) override;
+    void present(const std::vector<PixelRect>& areas) override;
+    void showErrorBox(const std::string& message) override;
 
 private:
-    void showWindow(const Form& form);
-    void handle(const SDL_Event& event, Form& form, bool& closed);
-    void repaint(const std::vector<PixelRect>& areas);
-    void repaintAll();
-    Label* labelAt(const Form& form, int x, int y) const;
-    void updateCursor(const Form& form, int x, int y);
+    // A label's caption, rendered in its font when first drawn and again
+    // only if its colour changes.
+    struct Caption {
+        FontHandle font;
+        std::string utf8;
+        Rgb colour;
+        SurfaceHandle rendered;
+    };
 
+    // Starts SDL, once; raises where no display can be opened.
+    void start();
+    SDL_Surface* surface() const;
+    void blit(SDL_Surface* source, const PixelRect& clip, int x, int y) const;
+
+    bool started_ = false;
+    bool startFailed_ = false;
     WindowHandle window_;
-    std::unique_ptr<FormPainter> painter_;
-    // One per label, parallel to the form's labels; null where the label
-    // keeps the normal cursor.
-    std::vector<CursorHandle> labelCursors_;
-    SDL_Cursor* shownCursor_ = nullptr;
-    Label* pressed_ = nullptr;
+    std::map<const Label*, Caption> captions_;
+    std::map<const std::uint8_t*, CursorHandle> cursors_;
 };
 
 }  // namespace toolkit::sdl

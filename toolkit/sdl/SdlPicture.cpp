@@ -4,6 +4,7 @@
 
 #include "toolkit/JpegInfo.h"
 #include "toolkit/RuntimeError.h"
+#include "toolkit/sdl/SdlError.h"
 
 namespace toolkit::sdl {
 
@@ -21,7 +22,7 @@ SDL_Surface* SdlPicture::surfaceFor(const SDL_PixelFormat& format) const
         SDL_RWops* source = SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size()));
         SurfaceHandle decoded(source ? IMG_Load_RW(source, 1) : nullptr);
         if (!decoded)
-            raiseError(ErrorCode::InvalidPicture, IMG_GetError());
+            raiseSdlError(ErrorCode::InvalidPicture);
         if (decoded->w != width() || decoded->h != height())
             raiseError(ErrorCode::InvalidPicture, "decoded size differs from the frame header");
         surface_ = std::move(decoded);
@@ -29,7 +30,7 @@ SDL_Surface* SdlPicture::surfaceFor(const SDL_PixelFormat& format) const
     if (surface_->format->format != format.format) {
         SurfaceHandle converted(SDL_ConvertSurface(surface_.get(), &format, 0));
         if (!converted)
-            raiseError(ErrorCode::OutOfMemory, SDL_GetError());
+            raiseSdlError(ErrorCode::OutOfMemory);
         surface_ = std::move(converted);
     }
     return surface_.get();

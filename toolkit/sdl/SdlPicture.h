@@ -22,8 +22,9 @@ public:
     // Raises InvalidPicture when SDL_image cannot decode the file.
     SDL_Surface* surfaceFor(const SDL_PixelFormat& format) const;
 
-    // Gives back the pixels until the picture is drawn again.
-    void release() const { surface_.reset(); }
+    // Only one picture travels at a time, so this keeps one decoded, not
+    // eighteen.
+    void releasePixels() const override { surface_.reset(); }
 
 private:
     SdlPicture(Bytes file, JpegSize size);

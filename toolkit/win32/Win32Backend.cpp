@@ -1,8 +1,10 @@
 #include "toolkit/win32/Win32Backend.h"
 
+#include <mmsystem.h>
 #include <objbase.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "toolkit/Controls.h"
@@ -19,18 +21,26 @@ namespace {
 
 const wchar_t windowClassName[] = L"LumaretForm";
 
-constexpr UINT_PTR wakeTimer = 1;
-
-// A fixed single frame: caption, system menu and minimise box, no sizing
-// border and no maximise box.
-constexpr DWORD fixedSingleStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-// Colours with the top bit set name a system colour by its index.
-COLORREF colourOf(std::uint32_t stored)
+DWORD windowStyle(BorderStyle border)
 {
-    if (stored & 0x80000000u)
-        return GetSysColor(static_cast<int>(stored & 0xFFu));
-    return static_cast<COLORREF>(stored & 0x00FFFFFFu);
+    switch (border) {
+    case BorderStyle::None: return WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
+    // Caption, system menu and minimise box; no sizing border and no
+    // maximise box.
+    case BorderStyle::FixedSingle: return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    case BorderStyle::Sizable: return WS_OVERLAPPEDWINDOW;
+    }
+    return WS_OVERLAPPEDWINDOW;
+}
+
+COLORREF colourRef(Rgb colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+RECT toRect(const PixelRect& rect)
+{
+    return {rect.x, rect.y, rect.right(), rect.bottom()};
 }
 
 int signedWord(LPARAM value, int shift)
@@ -38,14 +48,30 @@ int signedWord(LPARAM value, int shift)
     return static_cast<short>((static_cast<DWORD_PTR>(value) >> shift) & 0xFFFF);
 }
 
+// How long to wait for messages before the deadline: whole milliseconds
+// rounded up, so that a deadline a fraction of a millisecond away never
+// turns the wait into a spin.
+DWORD waitMilliseconds(std::optional<Backend::Clock::time_point> deadline)
+{
+    if (!deadline)
+        return INFINITE;
+    auto remaining = *deadline - Backend::Clock::now();
+    if (remaining <= Backend::Clock::duration::zero())
+        return 0;
+    return static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(remaining).count());
+}
+
 HFONT createLabelFont(const FontRecord& record)
 {
     std::wstring face = wideFromCp1253(record.faceName);
     // A negative height asks for the character height, as a font's point
     // size means it.
-    return CreateFontW(-record.pixelHeight(), 0, 0, 0, record.weight, record.italic, record.underline,
-                       record.strikethrough, static_cast<DWORD>(record.charset), OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    HFONT font = CreateFontW(-record.pixelHeight(), 0, 0, 0, record.weight, record.italic, record.underline,
+                             record.strikethrough, static_cast<DWORD>(record.charset), OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    if (!font)
+        raiseError(ErrorCode::FontNotFound, record.faceName);
+    return font;
 }
 
 // Selects an object into a device context for one scope.
@@ -61,15 +87,6 @@ private:
     HGDIOBJ previous_;
 };
 
-void blit(HDC target, HDC scratch, const Picture* picture, int x, int y)
-{
-    const auto* gdi = dynamic_cast<const GdiPicture*>(picture);
-    if (!gdi)
-        return;
-    Selection selected(scratch, gdi->bitmap());
-    BitBlt(target, x, y, gdi->width(), gdi->height(), scratch, 0, 0, SRCCOPY);
-}
-
 }  // namespace
 
 Win32Backend::Win32Backend()
@@ -80,9 +97,18 @@ Win32Backend::Win32Backend()
 
 Win32Backend::~Win32Backend()
 {
+    releaseBackBuffer();
     if (window_)
         DestroyWindow(window_);
-    releaseWindowResources();
+    for (auto& [label, look] : labels_)
+        DeleteObject(look.font);
+    for (auto& [file, cursor] : cursors_)
+        DestroyCursor(cursor);
+    for (HICON icon : {bigIcon_, smallIcon_})
+        if (icon)
+            DestroyIcon(icon);
+    if (timerResolutionRaised_)
+        timeEndPeriod(1);
     if (comReady_)
         CoUninitialize();
 }
@@ -92,17 +118,17 @@ std::unique_ptr<Picture> Win32Backend::loadPicture(Bytes jpeg)
     return decodeJpeg(jpeg);
 }
 
-ClientSize Win32Backend::clientSize(const Form& form) const
+std::optional<ClientSize> Win32Backend::clientSize() const
 {
     if (window_ && !IsIconic(window_)) {
         RECT client{};
         GetClientRect(window_, &client);
         lastClient_ = ClientSize{client.right - client.left, client.bottom - client.top};
     }
-    return lastClient_ ? *lastClient_ : form.storedClientSize();
+    return lastClient_;
 }
 
-FrameExtents Win32Backend::frame() const
+std::optional<FrameExtents> Win32Backend::frame() const
 {
     if (window_ && !IsIconic(window_)) {
         RECT outer{};
@@ -111,13 +137,13 @@ FrameExtents Win32Backend::frame() const
         GetClientRect(window_, &client);
         POINT origin{0, 0};
         ClientToScreen(window_, &origin);
-        lastFrame_ = {origin.x - outer.left, origin.y - outer.top, outer.right - (origin.x + client.right),
-                      outer.bottom - (origin.y + client.bottom)};
+        lastFrame_ = FrameExtents{origin.x - outer.left, origin.y - outer.top, outer.right - (origin.x + client.right),
+                                  outer.bottom - (origin.y + client.bottom)};
     }
     return lastFrame_;
 }
 
-void Win32Backend::createWindow(Form& form)
+void Win32Backend::openWindow(const Form& form)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const FormDescription& description = form.description();
@@ -125,15 +151,8 @@ void Win32Backend::createWindow(Form& form)
         bigIcon_ = iconFromFile(description.icon, GetSystemMetrics(SM_CXICON));
         smallIcon_ = iconFromFile(description.icon, GetSystemMetrics(SM_CXSMICON));
     }
-    for (const auto& label : form.labels()) {
-        LabelLook look;
-        look.label = label.get();
-        look.caption = wideFromCp1253(label->description().captionCp1253);
-        look.font = createLabelFont(label->font());
-        if (label->description().mousePointer == 99 && !label->description().mouseIcon.empty())
-            look.cursor = cursorFromFile(label->description().mouseIcon);
-        labels_.push_back(std::move(look));
-    }
+    for (const auto& label : form.labels())
+        labels_[label.get()] = {wideFromCp1253(label->description().captionCp1253), createLabelFont(label->font())};
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -145,73 +164,168 @@ void Win32Backend::createWindow(Form& form)
     windowClass.hbrBackground = nullptr;
     windowClass.lpszClassName = windowClassName;
     if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        raiseError(ErrorCode::InvalidCall, "cannot register the window class");
+        raiseError(ErrorCode::OutOfMemory, "cannot register the window class");
 
+    DWORD style = windowStyle(description.borderStyle);
     ClientSize client = form.storedClientSize();
     RECT outer{0, 0, client.width, client.height};
-    AdjustWindowRect(&outer, fixedSingleStyle, FALSE);
+    AdjustWindowRect(&outer, style, FALSE);
     std::wstring caption = wideFromCp1253(description.captionCp1253);
-    form_ = &form;
-    HWND created = CreateWindowExW(0, windowClassName, caption.c_str(), fixedSingleStyle, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
-                                   nullptr, instance, this);
+    HWND created = CreateWindowExW(0, windowClassName, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
+                                   this);
     if (!created)
-        raiseError(ErrorCode::InvalidCall, "cannot create the window");
+        raiseError(ErrorCode::OutOfMemory, "cannot create the window");
+    makeBackBuffer(clientSize().value_or(client));
+
+    // The loop sleeps until the next tick's deadline; at the window
+    // system's default timer resolution such a wait would end up to a
+    // clock tick (15.6 ms) late and halve the tick rate.
+    timerResolutionRaised_ = timeBeginPeriod(1) == TIMERR_NOERROR;
 }
 
-void Win32Backend::releaseWindowResources()
+void Win32Backend::showWindow()
 {
-    for (LabelLook& look : labels_) {
-        if (look.font)
-            DeleteObject(look.font);
-        if (look.cursor)
-            DestroyCursor(look.cursor);
-    }
-    labels_.clear();
-    pressed_ = nullptr;
-    for (HICON* icon : {&bigIcon_, &smallIcon_})
-        if (*icon)
-            DestroyIcon(std::exchange(*icon, nullptr));
-}
-
-void Win32Backend::run(Form& form)
-{
-    createWindow(form);
-    // Load's own changes are part of the first picture.
-    form.takeDamage();
-    // The window system raises a period below 10 ms to 10 ms and may round
-    // it up to its clock's tick, so a 1 ms timer would tick 100 or 64 times
-    // a second depending on the system; its timer only wakes the scheduler,
-    // which keeps every form timer at the card's own pace.
-    for (const auto& timer : form.timers())
-        scheduler_.add(*timer, TimerScheduler::Clock::now());
-    if (scheduler_.nextDeadline())
-        SetTimer(window_, wakeTimer, USER_TIMER_MINIMUM, nullptr);
     ShowWindow(window_, SW_SHOWDEFAULT);
     UpdateWindow(window_);
-
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-
-    // After an exception the window no longer handles its own destruction,
-    // so the handle is forgotten here.
-    if (window_)
-        DestroyWindow(std::exchange(window_, nullptr));
-    releaseWindowResources();
-    scheduler_ = TimerScheduler{};
-    form_ = nullptr;
-    if (pending_)
-        std::rethrow_exception(std::exchange(pending_, nullptr));
 }
 
-void Win32Backend::reportError(const std::string& message)
+void Win32Backend::makeBackBuffer(ClientSize size)
 {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    releaseBackBuffer();
+    HDC screen = GetDC(window_);
+    bufferDc_ = CreateCompatibleDC(screen);
+    pictureDc_ = CreateCompatibleDC(screen);
+    buffer_ = CreateCompatibleBitmap(screen, std::max(size.width, 1), std::max(size.height, 1));
+    ReleaseDC(window_, screen);
+    if (!bufferDc_ || !pictureDc_ || !buffer_)
+        raiseError(ErrorCode::OutOfMemory, "cannot make the window's back buffer");
+    bufferDcDefault_ = SelectObject(bufferDc_, buffer_);
+    bufferSize_ = size;
+}
+
+void Win32Backend::releaseBackBuffer()
+{
+    if (bufferDc_ && bufferDcDefault_)
+        SelectObject(bufferDc_, bufferDcDefault_);
+    for (HDC* dc : {&bufferDc_, &pictureDc_})
+        if (*dc)
+            DeleteDC(std::exchange(*dc, nullptr));
+    if (buffer_)
+        DeleteObject(std::exchange(buffer_, nullptr));
+    bufferDcDefault_ = nullptr;
+}
+
+std::vector<RawEvent> Win32Backend::waitForEvents(std::optional<Clock::time_point> deadline)
+{
+    for (;;) {
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                events_.push_back({RawEvent::Kind::CloseRequest});
+                break;
+            }
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        if (pending_)
+            std::rethrow_exception(std::exchange(pending_, nullptr));
+        if (!events_.empty())
+            return std::exchange(events_, {});
+        DWORD wait = waitMilliseconds(deadline);
+        if (wait == 0)
+            return {};
+        if (MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT)
+            return {};
+    }
+}
+
+void Win32Backend::setCursor(Bytes cursorFile)
+{
+    cursor_ = nullptr;
+    if (!cursorFile.empty()) {
+        auto made = cursors_.find(cursorFile.data());
+        if (made == cursors_.end())
+            made = cursors_.emplace(cursorFile.data(), cursorFromFile(cursorFile)).first;
+        cursor_ = made->second;
+    }
+    SetCursor(cursor_ ? cursor_ : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
+}
+
+void Win32Backend::fill(const PixelRect& clip, Rgb colour)
+{
+    RECT area = toRect(clip);
+    HBRUSH brush = CreateSolidBrush(colourRef(colour));
+    FillRect(bufferDc_, &area, brush);
+    DeleteObject(brush);
+}
+
+void Win32Backend::drawPicture(const PixelRect& clip, const Picture& picture, int x, int y)
+{
+    // Every picture this back end hands out is a GdiPicture.
+    const auto& gdi = static_cast<const GdiPicture&>(picture);
+    PixelRect part = intersection(clip, {x, y, gdi.width(), gdi.height()});
+    if (part.empty())
+        return;
+    Selection selected(pictureDc_, gdi.bitmap());
+    BitBlt(bufferDc_, part.x, part.y, part.width, part.height, pictureDc_, part.x - x, part.y - y, SRCCOPY);
+}
+
+void Win32Backend::drawLabel(const PixelRect& clip, const Label& label, Rgb colour)
+{
+    const LabelLook& look = labels_.at(&label);
+    PixelRect place = label.pixelRect();
+    PixelRect visible = intersection(clip, place);
+    if (visible.empty() || look.caption.empty())
+        return;
+    SaveDC(bufferDc_);
+    IntersectClipRect(bufferDc_, visible.x, visible.y, visible.right(), visible.bottom());
+    SelectObject(bufferDc_, look.font);
+    SetBkMode(bufferDc_, TRANSPARENT);
+    SetTextColor(bufferDc_, colourRef(colour));
+    RECT box = toRect(place);
+    // DrawText clips to the box; the caption carries no access-key marker.
+    DrawTextW(bufferDc_, look.caption.c_str(), static_cast<int>(look.caption.size()), &box,
+              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    RestoreDC(bufferDc_, -1);
+}
+
+void Win32Backend::present(const std::vector<PixelRect>& areas)
+{
+    for (const PixelRect& area : areas) {
+        RECT rect = toRect(area);
+        InvalidateRect(window_, &rect, FALSE);
+    }
+    UpdateWindow(window_);
+}
+
+void Win32Backend::copyToScreen()
+{
+    PAINTSTRUCT paintInfo{};
+    HDC screen = BeginPaint(window_, &paintInfo);
+    // The update region clips the copy to what was invalidated.
+    const RECT& dirty = paintInfo.rcPaint;
+    if (bufferDc_)
+        BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, bufferDc_,
+               dirty.left, dirty.top, SRCCOPY);
+    EndPaint(window_, &paintInfo);
+}
+
+void Win32Backend::onSize(WPARAM kind)
+{
+    if (kind == SIZE_MINIMIZED || !bufferDc_)
+        return;
+    std::optional<ClientSize> size = clientSize();
+    if (!size || (size->width == bufferSize_.width && size->height == bufferSize_.height))
+        return;
+    makeBackBuffer(*size);
+    events_.push_back({RawEvent::Kind::Expose});
+}
+
+void Win32Backend::showErrorBox(const std::string& message)
+{
     std::wstring text = wideFromUtf8(message);
-    MessageBoxW(nullptr, text.c_str(), L"LUMARET", MB_OK | MB_ICONERROR);
+    MessageBoxW(window_, text.c_str(), L"LUMARET", MB_OK | MB_ICONERROR);
 }
 
 LRESULT CALLBACK Win32Backend::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -228,9 +342,7 @@ LRESULT CALLBACK Win32Backend::windowProc(HWND window, UINT message, WPARAM wPar
     try {
         return self->handle(message, wParam, lParam);
     } catch (...) {
-        // Nothing more is handled: the loop ends and run() rethrows this.
         self->pending_ = std::current_exception();
-        PostQuitMessage(0);
         return 0;
     }
 }
@@ -241,33 +353,37 @@ LRESULT Win32Backend::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:
-        paint();
+        copyToScreen();
         return 0;
-    case WM_TIMER:
-        onTimer(wParam);
+    case WM_SIZE:
+        onSize(wParam);
         return 0;
     case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT) {
-            POINT point{};
-            GetCursorPos(&point);
-            ScreenToClient(window_, &point);
-            if (setCursorAt(point))
-                return TRUE;
+        if (LOWORD(lParam) == HTCLIENT && cursor_) {
+            SetCursor(cursor_);
+            return TRUE;
         }
         break;
+    case WM_MOUSEMOVE:
+        events_.push_back({RawEvent::Kind::MouseMove, signedWord(lParam, 0), signedWord(lParam, 16)});
+        return 0;
     case WM_LBUTTONDOWN:
-        pressed_ = labelAt(signedWord(lParam, 0), signedWord(lParam, 16));
-        if (pressed_)
-            SetCapture(window_);
+        // The release is seen even outside the window, so that a press
+        // slid off the label is cancelled.
+        SetCapture(window_);
+        events_.push_back({RawEvent::Kind::MouseDown, signedWord(lParam, 0), signedWord(lParam, 16)});
         return 0;
     case WM_LBUTTONUP:
-        onButtonUp(signedWord(lParam, 0), signedWord(lParam, 16));
+        events_.push_back({RawEvent::Kind::MouseUp, signedWord(lParam, 0), signedWord(lParam, 16)});
+        if (GetCapture() == window_)
+            ReleaseCapture();
         return 0;
     case WM_CAPTURECHANGED:
-        pressed_ = nullptr;
+        events_.push_back({RawEvent::Kind::MouseCancel});
         return 0;
+    case WM_CLOSE:
     case WM_DESTROY:
-        PostQuitMessage(0);
+        events_.push_back({RawEvent::Kind::CloseRequest});
         return 0;
     case WM_NCDESTROY: {
         HWND window = std::exchange(window_, nullptr);
@@ -278,105 +394,6 @@ LRESULT Win32Backend::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
-}
-
-void Win32Backend::onTimer(WPARAM id)
-{
-    if (id != wakeTimer)
-        return;
-    scheduler_.fireDue(TimerScheduler::Clock::now());
-    invalidateDamage();
-}
-
-void Win32Backend::onButtonUp(int x, int y)
-{
-    const LabelLook* pressed = std::exchange(pressed_, nullptr);
-    if (!pressed)
-        return;
-    // Releasing the capture sends WM_CAPTURECHANGED, which clears pressed_;
-    // the label was taken out of it first.
-    ReleaseCapture();
-    if (labelAt(x, y) == pressed)
-        pressed->label->raiseClick();
-}
-
-void Win32Backend::invalidateDamage()
-{
-    for (const PixelRect& rect : form_->takeDamage()) {
-        RECT area{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
-        InvalidateRect(window_, &area, FALSE);
-    }
-}
-
-const Win32Backend::LabelLook* Win32Backend::labelAt(int x, int y) const
-{
-    // Labels are drawn last, so the topmost is the last one containing the
-    // point.
-    for (auto look = labels_.rbegin(); look != labels_.rend(); ++look)
-        if (look->label->pixelRect().contains(x, y))
-            return &*look;
-    return nullptr;
-}
-
-bool Win32Backend::setCursorAt(POINT clientPoint) const
-{
-    const LabelLook* look = labelAt(clientPoint.x, clientPoint.y);
-    if (!look || !look->cursor)
-        return false;
-    SetCursor(look->cursor);
-    return true;
-}
-
-void Win32Backend::paint()
-{
-    PAINTSTRUCT paintInfo{};
-    HDC screen = BeginPaint(window_, &paintInfo);
-    RECT client{};
-    GetClientRect(window_, &client);
-    const int width = client.right;
-    const int height = client.bottom;
-    if (width > 0 && height > 0) {
-        // Everything is composed off screen first so that a moving picture
-        // never flickers over the background.
-        HDC buffer = CreateCompatibleDC(screen);
-        HBITMAP bufferBitmap = CreateCompatibleBitmap(screen, width, height);
-        HDC scratch = CreateCompatibleDC(screen);
-        {
-            Selection target(buffer, bufferBitmap);
-            FillRect(buffer, &client, GetSysColorBrush(COLOR_BTNFACE));
-            blit(buffer, scratch, form_->background(), 0, 0);
-            for (const auto& box : form_->pictureBoxes()) {
-                if (!box->Visible())
-                    continue;
-                PixelRect place = box->pixelRect();
-                blit(buffer, scratch, &box->picture(), place.x, place.y);
-            }
-            for (const LabelLook& look : labels_)
-                drawLabel(buffer, look);
-            const RECT& dirty = paintInfo.rcPaint;
-            BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, buffer,
-                   dirty.left, dirty.top, SRCCOPY);
-        }
-        DeleteDC(scratch);
-        DeleteObject(bufferBitmap);
-        DeleteDC(buffer);
-    }
-    EndPaint(window_, &paintInfo);
-}
-
-void Win32Backend::drawLabel(HDC dc, const LabelLook& look) const
-{
-    const LabelDescription& description = look.label->description();
-    PixelRect place = look.label->pixelRect();
-    RECT box{place.x, place.y, place.x + place.width, place.y + place.height};
-    if (description.backStyle != 0)
-        FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
-    Selection font(dc, look.font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colourOf(description.foreColor));
-    // DrawText clips to the box; the caption carries no access-key marker.
-    DrawTextW(dc, look.caption.c_str(), static_cast<int>(look.caption.size()), &box,
-              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 }  // namespace toolkit::win32

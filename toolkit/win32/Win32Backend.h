@@ -2,25 +2,21 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "toolkit/Backend.h"
-#include "toolkit/TimerScheduler.h"
-
-namespace toolkit {
-class Label;
-}
 
 namespace toolkit::win32 {
 
 // The back end for the platform the card was made for: one top-level
-// window with a fixed single frame, painted double-buffered, with its
-// timers paced by the toolkit's scheduler on the window system's timer
-// messages.
+// window, composed in a back buffer that lives as long as the window, of
+// which only the changed areas are drawn and copied to the screen.
 class Win32Backend : public Backend {
 public:
     Win32Backend();
@@ -30,47 +26,56 @@ public:
     Win32Backend& operator=(const Win32Backend&) = delete;
 
     std::unique_ptr<Picture> loadPicture(Bytes jpeg) override;
-    ClientSize clientSize(const Form& form) const override;
-    FrameExtents frame() const override;
-    void run(Form& form) override;
-    void reportError(const std::string& message) override;
+    std::optional<ClientSize> clientSize() const override;
+    std::optional<FrameExtents> frame() const override;
+    void openWindow(const Form& form) override;
+    void showWindow() override;
+    std::vector<RawEvent> waitForEvents(std::optional<Clock::time_point> deadline) override;
+    void setCursor(Bytes cursorFile) override;
+    void fill(const PixelRect& clip, Rgb colour) override;
+    void drawPicture(const PixelRect& clip, const Picture& picture, int x, int y) override;
+    void drawLabel(const PixelRect& clip, const Label& label, Rgb colour) override;
+    void present(const std::vector<PixelRect>& areas) override;
+    void showErrorBox(const std::string& message) override;
 
 private:
     // What a label needs from the window system, made once per window.
     struct LabelLook {
-        Label* label = nullptr;
         std::wstring caption;
         HFONT font = nullptr;
-        HCURSOR cursor = nullptr;  // null: the window's arrow
     };
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void createWindow(Form& form);
-    void releaseWindowResources();
-    void paint();
-    void drawLabel(HDC dc, const LabelLook& look) const;
-    void invalidateDamage();
-    const LabelLook* labelAt(int x, int y) const;
-    void onTimer(WPARAM id);
-    void onButtonUp(int x, int y);
-    bool setCursorAt(POINT clientPoint) const;
+    void makeBackBuffer(ClientSize size);
+    void releaseBackBuffer();
+    void onSize(WPARAM kind);
+    void copyToScreen();
 
     bool comReady_ = false;
-    Form* form_ = nullptr;
+    bool timerResolutionRaised_ = false;
     HWND window_ = nullptr;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
-    std::vector<LabelLook> labels_;
-    TimerScheduler scheduler_;
-    const LabelLook* pressed_ = nullptr;
-    // An exception may not unwind through the window system's frames, so a
-    // handler's exception waits here until the message loop has ended.
+    std::map<const Label*, LabelLook> labels_;
+    std::map<const std::uint8_t*, HCURSOR> cursors_;
+    HCURSOR cursor_ = nullptr;  // null: the window's arrow
+    // The back buffer, selected into its own device context for its life,
+    // and a context that pictures are selected into to be copied from.
+    HDC bufferDc_ = nullptr;
+    HBITMAP buffer_ = nullptr;
+    HGDIOBJ bufferDcDefault_ = nullptr;
+    ClientSize bufferSize_;
+    HDC pictureDc_ = nullptr;
+    // What the window procedure translated, until waitForEvents hands it on.
+    std::vector<RawEvent> events_;
+    // An exception may not unwind through the window system's frames, so
+    // one raised in the window procedure waits here.
     std::exception_ptr pending_;
     // A minimised window has no meaningful size; the last real one stands in.
     mutable std::optional<ClientSize> lastClient_;
-    mutable FrameExtents lastFrame_ = classicFrame;
+    mutable std::optional<FrameExtents> lastFrame_;
 };
 
 }  // namespace toolkit::win32
