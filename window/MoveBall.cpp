@@ -17,11 +17,24 @@ void Module1::MoveBall(Form1& form, toolkit::Int16& ballNo)
     // that they follow the window as it is now.
     auto rightLimit = [&] {
         float formWidth = form.Width();
-        return subSingle(formWidth, current().Width());
+        float width = current().Width();
+        return subSingle(formWidth, width);
     };
     auto bottomLimit = [&] {
         float formHeight = form.Height();
-        return subSingle(formHeight, current().Height());
+        float height = current().Height();
+        return subSingle(formHeight, height);
+    };
+    // A limit test reads the limit's two sizes first, then the position.
+    auto reachesRight = [&] {
+        float limit = rightLimit();
+        float left = current().Left();
+        return limit <= left;
+    };
+    auto reachesBottom = [&] {
+        float limit = bottomLimit();
+        float top = current().Top();
+        return limit <= top;
     };
     auto move = [&](float dx, float dy) {
         float left = current().Left();
@@ -34,25 +47,28 @@ void Module1::MoveBall(Form1& form, toolkit::Int16& ballNo)
     case MovingUpLeft:
         move(-step, -step);
         if (current().Left() <= 0.0f) {
-            // A picture whose right limit is within one step of the left
-            // edge would bounce between the two for ever; its path ends.
-            ballState = rightLimit() <= step ? SwitchingPicture : MovingUpRight;
+            // A picture whose up-right step would reach the right limit at
+            // once would turn back here on the next tick, and so on for
+            // ever, climbing; its path ends instead.
+            float limit = rightLimit();
+            float left = current().Left();
+            ballState = limit <= addSingle(left, step) ? SwitchingPicture : MovingUpRight;
         } else if (current().Top() <= 0.0f) {
             ballState = SwitchingPicture;
         }
         break;
     case MovingUpRight:
         move(step, -step);
-        if (rightLimit() <= current().Left())
+        if (reachesRight())
             ballState = MovingUpLeft;
         else if (current().Top() <= 0.0f)
             ballState = MovingDownRight;
         break;
     case MovingDownRight:
         move(step, step);
-        if (rightLimit() <= current().Left())
+        if (reachesRight())
             ballState = SwitchingPicture;
-        else if (bottomLimit() <= current().Top())
+        else if (reachesBottom())
             ballState = MovingUpRight;
         break;
     case SwitchingPicture: {

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "SyntheticForms.h"
+#include "toolkit/Single.h"
 #include "toolkit/headless/HeadlessBackend.h"
 #include "window/Form1.h"
 #include "window/Module1.h"
@@ -214,6 +216,30 @@ TEST(MoveBall, APictureAsWideAsTheWindowEndsItsPathInsteadOfBouncingForEver)
     }
     EXPECT_EQ(show.module->ballIndex.value(), 1);
     EXPECT_LT(ticks, 100);
+}
+
+TEST(MoveBall, AWideParkedPictureTravelsAcrossAndLeavesAtTheRightLimit)
+{
+    // 1010 pixels: 15245.283 units, right limit about -50: wider than the
+    // window, yet its up-right step from the parked place is far from the
+    // limit, so it crosses the window and its path ends only there.
+    Slideshow show({{1010, 100}, small});
+    const float width = show.shown().Width();
+    show.place(-width, -show.shown().Height(), Module1::MovingUpLeft);
+    const float rightLimit = toolkit::subSingle(outerWidth, width);
+    std::vector<long> states;
+    float furthestLeft = show.shown().Left();
+    while (show.module->ballState.value() != Module1::SwitchingPicture && states.size() < 5000) {
+        show.tick();
+        states.push_back(show.module->ballState.value());
+        furthestLeft = std::max(furthestLeft, show.shown().Left());
+    }
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[0], Module1::MovingUpRight);
+    EXPECT_EQ(states[1], Module1::MovingDownRight);
+    EXPECT_EQ(states.back(), Module1::SwitchingPicture);
+    EXPECT_GE(furthestLeft, rightLimit);
+    EXPECT_LT(toolkit::subSingle(furthestLeft, 15.0f), rightLimit);
 }
 
 TEST(MoveBall, AtTheLeftEdgeOnlyARightLimitWithinOneStepEndsThePath)
