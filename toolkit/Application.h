@@ -19,7 +19,7 @@ using BackendFactory = std::function<std::unique_ptr<Backend>()>;
 using FormFactory = std::function<std::unique_ptr<Form>(Backend&)>;
 
 // The whole life of a program: make the back end, load the start-up form
-// (controls created, pictures decoded), raise Load, then show the window
+// (controls created, pictures checked and measured), raise Load, then show the window
 // and run the loop. Returns the exit status: 0 at program end or when the
 // window is closed, 1 after any failure. A failure is reported in one
 // place: a line on stderr, and the back end's error box where there is a

@@ -47,8 +47,9 @@ public:
 
     virtual ~Backend() = default;
 
-    // Decodes an embedded JPEG. A picture that cannot be decoded raises
-    // InvalidPicture.
+    // Takes an embedded JPEG for a control: checked and measured at once,
+    // its pixels decoded now or when it is first drawn, as the back end
+    // prefers. A file that is not a well-formed JPEG raises InvalidPicture.
     virtual std::unique_ptr<Picture> loadPicture(Bytes jpeg) = 0;
 
     // The window's client size and frame as the window system has them now;

@@ -13,8 +13,9 @@
 namespace toolkit {
 
 // A top-level window built from its stored description. Creating it creates
-// every control and decodes every picture; a picture that cannot be decoded
-// raises InvalidPicture before anything is shown.
+// every control and hands every picture to the back end, which checks and
+// measures it; a malformed picture raises InvalidPicture before anything
+// is shown.
 class Form {
 public:
     Form(Backend& backend, const FormDescription& description);

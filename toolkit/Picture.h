@@ -2,7 +2,7 @@
 
 namespace toolkit {
 
-// A decoded picture owned by its control. Each back end derives its own
+// A picture owned by its control. Each back end derives its own
 // kind holding the platform's pixels; the toolkit needs only the size.
 class Picture {
 public:

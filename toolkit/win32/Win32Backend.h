@@ -14,7 +14,7 @@
 
 namespace toolkit::win32 {
 
-// The back end for the platform the card was made for: one top-level
+// The Windows back end: one top-level
 // window, composed in a back buffer that lives as long as the window, of
 // which only the changed areas are drawn and copied to the screen.
 class Win32Backend : public Backend {
