@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SyntheticForms.h"
+#include "support/SyntheticForms.h"
 #include "assets/AssetTable.h"
 #include "assets/Assets.h"
 #include "toolkit/Application.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SyntheticForms.h"
+#include "support/SyntheticForms.h"
 #include "assets/Assets.h"
 #include "toolkit/JpegInfo.h"
 #include "toolkit/RuntimeError.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SyntheticForms.h"
+#include "support/SyntheticForms.h"
 #include "toolkit/Single.h"
 #include "toolkit/headless/HeadlessBackend.h"
 #include "window/Form1.h"

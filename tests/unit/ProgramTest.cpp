@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SyntheticForms.h"
+#include "support/SyntheticForms.h"
 #include "toolkit/Application.h"
 #include "toolkit/RuntimeError.h"
 #include "toolkit/headless/HeadlessBackend.h"
