@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RuntimeErrors.h"
 #include "toolkit/FontRecord.h"
 #include "toolkit/RuntimeError.h"
 
+using testing_support::errorOf;
 using toolkit::ErrorCode;
 using toolkit::FontRecord;
 using toolkit::parseFontRecord;
-using toolkit::RuntimeError;
 
 namespace {
 
@@ -113,12 +114,7 @@ TEST(FontRecord, MalformedRecordsRaiseAFailedCall)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            parseFontRecord(c.bytes);
-            ADD_FAILURE() << "no error raised";
-        } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.code(), ErrorCode::InvalidCall);
-        }
+        EXPECT_EQ(errorOf([&] { parseFontRecord(c.bytes); }), ErrorCode::InvalidCall);
     }
 }
 

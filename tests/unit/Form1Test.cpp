@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/SyntheticForms.h"
 #include "assets/AssetTable.h"
 #include "assets/Assets.h"
+#include "support/RuntimeErrors.h"
+#include "support/SyntheticForms.h"
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessBackend.h"
 #include "window/Form1.h"
@@ -15,6 +16,7 @@
 #include "window/Module1.h"
 
 using testing_support::SyntheticForm;
+using testing_support::errorOf;
 using toolkit::Int16;
 
 namespace {
@@ -116,14 +118,9 @@ TEST(Form1, OuterSizeIsClientPlusFrameInTwips)
 TEST(Form1, ItemWithAMissingIndexRaisesTheControlError)
 {
     LoadedForm1 f;
-    for (long index : {-1L, 18L, 32767L}) {
-        try {
-            f.form->picball.Item(index);
-            ADD_FAILURE() << index;
-        } catch (const toolkit::RuntimeError& error) {
-            EXPECT_EQ(error.code(), toolkit::ErrorCode::ControlArrayElementMissing);
-        }
-    }
+    for (long index : {-1L, 18L, 32767L})
+        EXPECT_EQ(errorOf([&] { f.form->picball.Item(index); }), toolkit::ErrorCode::ControlArrayElementMissing)
+            << index;
 }
 
 TEST(Form1, LastBallFollowsTheCountOfPicball)

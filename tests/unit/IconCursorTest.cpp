@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/Assets.h"
+#include "support/RuntimeErrors.h"
 #include "toolkit/IconFile.h"
 #include "toolkit/RuntimeError.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 using Buffer = std::vector<std::uint8_t>;
+using testing_support::errorOf;
 
 // The asset checks read the files on their own, so that a fault shared by
 // the generator and the reader cannot hide.
@@ -339,17 +341,6 @@ TEST(IconFileReader, GivesTheCursorItsHotSpot)
     const toolkit::IconPixels pixels = file.decode(0);
     EXPECT_EQ(pixels.at(hotSpotX, hotSpotY).alpha, 255);
     EXPECT_EQ(pixels.at(hotSpotX, hotSpotY - 1).alpha, 0);
-}
-
-toolkit::ErrorCode errorOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const toolkit::RuntimeError& error) {
-        return error.code();
-    }
-    ADD_FAILURE() << "no run-time error was raised";
-    return toolkit::ErrorCode::InvalidCall;
 }
 
 TEST(IconFileReader, RejectsQuestionsOutsideTheFile)

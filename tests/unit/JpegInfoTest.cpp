@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/SyntheticForms.h"
 #include "assets/Assets.h"
+#include "support/RuntimeErrors.h"
+#include "support/SyntheticForms.h"
 #include "toolkit/JpegInfo.h"
 #include "toolkit/RuntimeError.h"
 
+using testing_support::errorOf;
 using testing_support::fakeJpeg;
 using toolkit::readJpegSize;
 
@@ -44,12 +46,6 @@ TEST(JpegInfo, MalformedFilesRaiseInvalidPicture)
     std::vector<std::uint8_t> shortFrame = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x05, 0x08, 0x00, 0x10, 0xFF, 0xD9};
     cases.push_back({"frame header too short", shortFrame});
 
-    for (const Case& c : cases) {
-        try {
-            readJpegSize(c.bytes);
-            ADD_FAILURE() << c.what << ": accepted";
-        } catch (const toolkit::RuntimeError& error) {
-            EXPECT_EQ(error.code(), toolkit::ErrorCode::InvalidPicture) << c.what;
-        }
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf([&] { readJpegSize(c.bytes); }), toolkit::ErrorCode::InvalidPicture) << c.what;
 }

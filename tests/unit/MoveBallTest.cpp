@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RuntimeErrors.h"
 #include "support/SyntheticForms.h"
 #include "toolkit/Single.h"
 #include "toolkit/headless/HeadlessBackend.h"
@@ -11,6 +12,7 @@
 
 using testing_support::PictureSize;
 using testing_support::SyntheticForm;
+using testing_support::errorOf;
 using toolkit::Int16;
 
 namespace {
@@ -168,12 +170,7 @@ TEST(MoveBall, AdvancingTheIndexPastThe16BitRangeRaisesOverflow)
     show.module->ballIndex = 32767;
     show.module->lastBall = 32767;
     show.module->ballState = Module1::SwitchingPicture;
-    try {
-        show.tick();
-        FAIL() << "no overflow";
-    } catch (const toolkit::RuntimeError& error) {
-        EXPECT_EQ(error.code(), toolkit::ErrorCode::Overflow);
-    }
+    ASSERT_EQ(errorOf([&] { show.tick(); }), toolkit::ErrorCode::Overflow);
     // The steps before the failing one keep their effect.
     EXPECT_EQ(show.module->ballState.value(), Module1::MovingUpLeft);
     EXPECT_FALSE(show.form->picball.Item(32767).Visible());
@@ -184,7 +181,7 @@ TEST(MoveBall, AMissingElementFailsTheTick)
     Slideshow show({small, small});
     show.module->ballIndex = 5;
     show.module->ballState = Module1::MovingDownRight;
-    EXPECT_THROW(show.tick(), toolkit::RuntimeError);
+    EXPECT_EQ(errorOf([&] { show.tick(); }), toolkit::ErrorCode::ControlArrayElementMissing);
 }
 
 TEST(MoveBall, ATallPictureAlternatesBetweenUpAndDownUntilTheRightLimit)

@@ -6,6 +6,7 @@
 
 #include "assets/AssetTable.h"
 #include "assets/Assets.h"
+#include "support/RuntimeErrors.h"
 #include "toolkit/RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
+using testing_support::errorOf;
 
 constexpr std::uint8_t markerSoi = 0xD8;
 constexpr std::uint8_t markerEoi = 0xD9;
@@ -262,14 +264,9 @@ TEST(Pictures, AllOtherPicturesDifferFromEachOther)
 
 TEST(Pictures, AnIndexWithoutAPictureRaisesTheSubscriptError)
 {
-    for (int index : {-1, 18, 32767}) {
-        try {
-            assets::picture(index);
-            ADD_FAILURE() << "index " << index << " gave a picture";
-        } catch (const toolkit::RuntimeError& e) {
-            EXPECT_EQ(e.number(), 9) << "index " << index;
-        }
-    }
+    for (int index : {-1, 18, 32767})
+        EXPECT_EQ(errorOf([&] { assets::picture(index); }), toolkit::ErrorCode::SubscriptOutOfRange)
+            << "index " << index;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RuntimeErrors.h"
 #include "toolkit/BoundedArray.h"
 #include "toolkit/Int16.h"
 #include "toolkit/RuntimeError.h"
@@ -10,21 +11,7 @@
 
 using namespace toolkit;
 
-namespace {
-
-template <class F>
-ErrorCode errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& error) {
-        return error.code();
-    }
-    ADD_FAILURE() << "no run-time error raised";
-    return ErrorCode::InvalidCall;
-}
-
-}  // namespace
+using testing_support::errorOf;
 
 TEST(Int16, ArithmeticInsideTheRangeIsExact)
 {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "support/RuntimeErrors.h"
 #include "tables/WorldTables.h"
 #include "toolkit/RuntimeError.h"
 
+using testing_support::errorOf;
 using toolkit::ErrorCode;
-using toolkit::RuntimeError;
 using toolkit::Text;
 
 namespace {
@@ -42,15 +43,9 @@ bool untouched(const CountryRec& rec)
     return rec == CountryRec();
 }
 
-ErrorCode errorOf(WorldTables& tables)
+std::optional<ErrorCode> splitError(WorldTables& tables)
 {
-    try {
-        tables.SplitCountryLines();
-    } catch (const RuntimeError& error) {
-        return error.code();
-    }
-    ADD_FAILURE() << "the split raised no run-time error";
-    return ErrorCode::InvalidCall;
+    return errorOf([&] { tables.SplitCountryLines(); });
 }
 
 class SplitFixture : public ::testing::Test {
@@ -309,7 +304,7 @@ TEST_F(SplitFixture, TildeOnTheFirstRecordRaisesTheSubscriptError)
     markRecord(tables->countries(1));
     tables->countryCount = 42;
 
-    EXPECT_EQ(errorOf(*tables), ErrorCode::SubscriptOutOfRange);
+    EXPECT_EQ(splitError(*tables), ErrorCode::SubscriptOutOfRange);
 
     const CountryRec& rec = tables->countries(1);
     EXPECT_EQ(rec.Name.text(), padded(u"old name", 40));
@@ -347,7 +342,7 @@ TEST_P(SplitOverflow, PositionsAre16Bit)
     tables->countryCount = 42;
 
     if (c.overflows) {
-        EXPECT_EQ(errorOf(*tables), ErrorCode::Overflow);
+        EXPECT_EQ(splitError(*tables), ErrorCode::Overflow);
         EXPECT_EQ(tables->countryCount, 42);
         EXPECT_EQ(tables->recNo, 1);
         EXPECT_EQ(tables->lineNo, 1);
@@ -377,7 +372,7 @@ TEST_F(SplitFixture, OverflowKeepsTheRecordsAlreadyMade)
     tables->parseLines(1) = u"FIRST;1;2;3;4";
     tables->parseLines(2) = repeat(u'x', 40000) + u";";
 
-    EXPECT_EQ(errorOf(*tables), ErrorCode::Overflow);
+    EXPECT_EQ(splitError(*tables), ErrorCode::Overflow);
 
     EXPECT_EQ(name(1), padded(u"FIRST", 40));
     EXPECT_EQ(tables->recNo, 2);

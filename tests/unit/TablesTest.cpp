@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/RuntimeErrors.h"
 #include "tables/TablesDump.h"
 #include "tables/WorldTables.h"
 #include "toolkit/RuntimeError.h"
 
+using testing_support::errorOf;
 using toolkit::ErrorCode;
-using toolkit::RuntimeError;
 using toolkit::Text;
 
 namespace {
@@ -303,12 +304,7 @@ TEST(WorldTables, AnErrorInTheSplitStopsLoadTablesWithWhatIsStored)
     auto tables = std::make_unique<WorldTables>();
     tables->parseLines(1) = u"~;5;6;7;8";
 
-    try {
-        tables->LoadTables();
-        FAIL() << "LoadTables raised no run-time error";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.code(), ErrorCode::SubscriptOutOfRange);
-    }
+    ASSERT_EQ(errorOf([&] { tables->LoadTables(); }), ErrorCode::SubscriptOutOfRange);
 
     EXPECT_EQ(utf8(tables->countryLines(235)), "ΚΥΠΡΟΣ;0;0");
     EXPECT_EQ(tables->countryCount, 0);
@@ -337,27 +333,19 @@ TEST(WorldTables, IndexesOutsideTheBoundsRaiseTheSubscriptError)
         {"monthNamesGr", tables->monthNamesGr, 0, 12},
         {"monthNamesEn", tables->monthNamesEn, 0, 12},
     };
-    auto subscriptError = [](auto access) {
-        try {
-            access();
-        } catch (const RuntimeError& error) {
-            return error.code() == ErrorCode::SubscriptOutOfRange;
-        }
-        return false;
-    };
     for (const auto& l : lists) {
         SCOPED_TRACE(l.name);
         EXPECT_EQ(l.list.lower(), l.lower);
         EXPECT_EQ(l.list.upper(), l.upper);
         EXPECT_NO_THROW(l.list(l.lower));
         EXPECT_NO_THROW(l.list(l.upper));
-        EXPECT_TRUE(subscriptError([&] { l.list(l.lower - 1); }));
-        EXPECT_TRUE(subscriptError([&] { l.list(l.upper + 1); }));
+        EXPECT_EQ(errorOf([&] { l.list(l.lower - 1); }), ErrorCode::SubscriptOutOfRange);
+        EXPECT_EQ(errorOf([&] { l.list(l.upper + 1); }), ErrorCode::SubscriptOutOfRange);
     }
     EXPECT_EQ(tables->countries.lower(), 1);
     EXPECT_EQ(tables->countries.upper(), 1000);
-    EXPECT_TRUE(subscriptError([&] { tables->countries(0); }));
-    EXPECT_TRUE(subscriptError([&] { tables->countries(1001); }));
+    EXPECT_EQ(errorOf([&] { tables->countries(0); }), ErrorCode::SubscriptOutOfRange);
+    EXPECT_EQ(errorOf([&] { tables->countries(1001); }), ErrorCode::SubscriptOutOfRange);
 }
 
 TEST(WorldTables, RecordFieldsHaveTheirWidths)

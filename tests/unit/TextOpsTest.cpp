@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "support/RuntimeErrors.h"
 #include "toolkit/RuntimeError.h"
 #include "toolkit/Text.h"
 
+using testing_support::errorOf;
 using toolkit::ErrorCode;
 using toolkit::FixedText;
-using toolkit::RuntimeError;
 using toolkit::Text;
 using toolkit::inStr;
 using toolkit::len;
@@ -44,12 +45,7 @@ TEST(TextOps, InStrFindsFromItsStartPosition)
 
 TEST(TextOps, InStrRejectsAStartBelowOne)
 {
-    try {
-        inStr(0, u"abc", u"a");
-        FAIL() << "no error for start 0";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.code(), ErrorCode::InvalidCall);
-    }
+    EXPECT_EQ(errorOf([] { inStr(0, u"abc", u"a"); }), ErrorCode::InvalidCall) << "start 0";
 }
 
 TEST(TextOps, MidTakesAtMostLengthCharacters)
