@@ -5,22 +5,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include "toolkit/headless/HeadlessBackend.h"
-#include "window/Form1.h"
+#include "probe/LoadedCard.h"
 #include "window/Module1.h"
 
 namespace {
 
 void slideshowTick(benchmark::State& state)
 {
-    toolkit::headless::HeadlessBackend backend;
-    auto module = std::make_unique<Module1>();
-    Form1 form(backend, *module);
-    form.raiseLoad();
+    LoadedCard card;
     for (auto _ : state) {
-        form.Timer1_Timer();
-        benchmark::DoNotOptimize(module->ballState);
-        form.takeDamage();
+        card.form->Timer1_Timer();
+        benchmark::DoNotOptimize(card.module->ballState);
+        card.form->takeDamage();
     }
 }
 BENCHMARK(slideshowTick);

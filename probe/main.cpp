@@ -8,10 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "probe/LoadedCard.h"
 #include "tables/TablesDump.h"
 #include "toolkit/RuntimeError.h"
-#include "toolkit/headless/HeadlessBackend.h"
-#include "window/Form1.h"
 #include "window/Module1.h"
 
 namespace {
@@ -24,14 +23,11 @@ int usage()
 
 int trace(long ticks)
 {
-    toolkit::headless::HeadlessBackend backend;
-    auto module = std::make_unique<Module1>();
-    Form1 form(backend, *module);
-    form.raiseLoad();
+    LoadedCard card;
     for (long tick = 1; tick <= ticks; ++tick) {
-        form.Timer1_Timer();
-        const toolkit::PictureBox& shown = form.picball.Item(module->ballIndex);
-        std::printf("%ld,%d,%d,%.9g,%.9g\n", tick, module->ballIndex.value(), module->ballState.value(),
+        card.form->Timer1_Timer();
+        const toolkit::PictureBox& shown = card.form->picball.Item(card.module->ballIndex);
+        std::printf("%ld,%d,%d,%.9g,%.9g\n", tick, card.module->ballIndex.value(), card.module->ballState.value(),
                     static_cast<double>(shown.Left()), static_cast<double>(shown.Top()));
     }
     return 0;

@@ -7,6 +7,7 @@
 
 #include "assets/AssetTable.h"
 #include "assets/Assets.h"
+#include "probe/LoadedCard.h"
 #include "support/RuntimeErrors.h"
 #include "support/SyntheticForms.h"
 #include "toolkit/Application.h"
@@ -21,20 +22,9 @@ using toolkit::Int16;
 
 namespace {
 
-struct LoadedForm1 {
-    LoadedForm1() : module(std::make_unique<Module1>()), form(std::make_unique<Form1>(backend, *module))
-    {
-        form->raiseLoad();
-    }
-
-    toolkit::headless::HeadlessBackend backend;
-    std::unique_ptr<Module1> module;
-    std::unique_ptr<Form1> form;
-};
-
 TEST(Form1, LoadReadiesTheSlideshowWithOnlyElementZeroShownAtItsDesignPlace)
 {
-    LoadedForm1 f;
+    LoadedCard f;
     EXPECT_EQ(f.module->ballState.value(), 1);
     EXPECT_EQ(f.module->ballIndex.value(), 0);
     EXPECT_EQ(f.module->lastBall.value(), 17);
@@ -52,14 +42,14 @@ TEST(Form1, LoadReadiesTheSlideshowWithOnlyElementZeroShownAtItsDesignPlace)
 
 TEST(Form1, LoadRunsLoadTablesFirst)
 {
-    LoadedForm1 f;
+    LoadedCard f;
     EXPECT_EQ(toolkit::toUtf8(f.module->tables.countryLines(61)), "ΕΛΛΑΔΑ;0;0");
     EXPECT_EQ(f.module->tables.lineNo.value(), 612);
 }
 
 TEST(Form1, ScaleReadsStoredTwipsInUnits)
 {
-    LoadedForm1 f;
+    LoadedCard f;
     EXPECT_EQ(f.form->horizontalUnits(15105), 15200.0f);
     EXPECT_EQ(f.form->verticalUnits(10725), 10725.0f);
     // Written values read back unchanged.
@@ -70,7 +60,7 @@ TEST(Form1, ScaleReadsStoredTwipsInUnits)
 
 TEST(Form1, PicballElementsTakeTheirPicturesPixelSize)
 {
-    LoadedForm1 f;
+    LoadedCard f;
     EXPECT_EQ(f.form->picball.Count().value(), static_cast<int>(assets::picballPictures.size()));
     for (const assets::Picture& p : assets::picballPictures) {
         const toolkit::PictureBox& box = f.form->picball.Item(p.index);
@@ -105,7 +95,7 @@ TEST(Form1, StoredPicballSizesAreTheirPicturesPixelsTimesFifteen)
 
 TEST(Form1, OuterSizeIsClientPlusFrameInTwips)
 {
-    LoadedForm1 f;
+    LoadedCard f;
     EXPECT_EQ(f.form->Width(), 15195.0f);
     EXPECT_EQ(f.form->Height(), 11100.0f);
     f.backend.setFrame({1, 30, 1, 1});
@@ -117,7 +107,7 @@ TEST(Form1, OuterSizeIsClientPlusFrameInTwips)
 
 TEST(Form1, ItemWithAMissingIndexRaisesTheControlError)
 {
-    LoadedForm1 f;
+    LoadedCard f;
     for (long index : {-1L, 18L, 32767L})
         EXPECT_EQ(errorOf([&] { f.form->picball.Item(index); }), toolkit::ErrorCode::ControlArrayElementMissing)
             << index;
@@ -127,11 +117,8 @@ TEST(Form1, LastBallFollowsTheCountOfPicball)
 {
     for (int count : {1, 2, 5, 30}) {
         SyntheticForm synthetic(std::vector<testing_support::PictureSize>(static_cast<std::size_t>(count), {40, 40}));
-        toolkit::headless::HeadlessBackend backend;
-        auto module = std::make_unique<Module1>();
-        Form1 form(backend, *module, synthetic.description);
-        form.raiseLoad();
-        EXPECT_EQ(module->lastBall.value(), count - 1);
+        LoadedCard card(synthetic.description);
+        EXPECT_EQ(card.module->lastBall.value(), count - 1);
     }
 }
 
@@ -150,7 +137,7 @@ TEST(Form1, AFailureShowingTheFirstPictureIsSilentAndLoadGoesOn)
 
 TEST(Form1, TheFirstTicksTakeElementZeroUpLeftThenUpRightThenDownRight)
 {
-    LoadedForm1 f;
+    LoadedCard f;
     const toolkit::PictureBox& first = f.form->picball.Item(0);
     float left = first.Left();
     float top = first.Top();
@@ -179,7 +166,7 @@ TEST(Form1, HandOversParkEachNewElementByItsOwnSize)
     // 16 to 17 and the wrap from 17 back to 0, which comes in parked, not at
     // its design place.
     for (Case c : {Case{4, 5}, Case{16, 17}, Case{17, 0}}) {
-        LoadedForm1 f;
+        LoadedCard f;
         f.form->picball.Item(0).setVisible(false);
         f.module->ballIndex = c.from;
         toolkit::PictureBox& old = f.form->picball.Item(c.from);
@@ -202,7 +189,7 @@ TEST(Form1, HandOversParkEachNewElementByItsOwnSize)
 
 TEST(Form1, LongRunKeepsOnePictureVisibleAndShowsThemInOrder)
 {
-    LoadedForm1 f;
+    LoadedCard f;
     long expectedNext = 1;
     long previous = 0;
     int switches = 0;

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "probe/LoadedCard.h"
 #include "support/RuntimeErrors.h"
 #include "support/SyntheticForms.h"
 #include "toolkit/Single.h"
-#include "toolkit/headless/HeadlessBackend.h"
 #include "window/Form1.h"
 #include "window/Module1.h"
 
@@ -25,14 +25,18 @@ constexpr float smallHeight = 1500.0f;
 constexpr float outerWidth = 15195.0f;
 constexpr float outerHeight = 11100.0f;
 
+// The synthetic form as a base of its own, so that it is made before the
+// card that is loaded from it and outlives it.
+struct SyntheticBase {
+    SyntheticForm synthetic;
+};
+
 // A synthetic Form1 after Load, with the picture on show placed by hand.
-class Slideshow {
+class Slideshow : public SyntheticBase, public LoadedCard {
 public:
     explicit Slideshow(const std::vector<PictureSize>& pictures, int firstIndex = 0)
-        : synthetic(pictures, firstIndex), module(std::make_unique<Module1>()),
-          form(std::make_unique<Form1>(backend, *module, synthetic.description))
+        : SyntheticBase{SyntheticForm(pictures, firstIndex)}, LoadedCard(synthetic.description)
     {
-        form->raiseLoad();
     }
 
     toolkit::PictureBox& shown() { return form->picball.Item(module->ballIndex); }
@@ -52,11 +56,6 @@ public:
             visible += box->Visible();
         return visible;
     }
-
-    toolkit::headless::HeadlessBackend backend;
-    SyntheticForm synthetic;
-    std::unique_ptr<Module1> module;
-    std::unique_ptr<Form1> form;
 };
 
 struct TickCase {
