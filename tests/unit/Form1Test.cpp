@@ -10,12 +10,14 @@
 #include "probe/LoadedCard.h"
 #include "support/RuntimeErrors.h"
 #include "support/SyntheticForms.h"
+#include "support/WatchedBackend.h"
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessBackend.h"
 #include "window/Form1.h"
 #include "window/Form1Description.h"
 #include "window/Module1.h"
 
+using namespace std::chrono_literals;
 using testing_support::SyntheticForm;
 using testing_support::errorOf;
 using toolkit::Int16;
@@ -249,7 +251,7 @@ TEST(Program, AnUndecodablePictureEndsTheProgramBeforeLoad)
     EXPECT_NE(backend.errors()[0].find("'481'"), std::string::npos);
 }
 
-TEST(Program, TheLoopRunsTimer1AndAClickOnLabel2EndsWithStatusZero)
+TEST(Program, TheLoopRunsTimer1UntilTheWindowIsClosed)
 {
     toolkit::headless::HeadlessBackend backend;
     backend.setRunPeriods(5);
@@ -258,23 +260,31 @@ TEST(Program, TheLoopRunsTimer1AndAClickOnLabel2EndsWithStatusZero)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(backend.shown());
     EXPECT_EQ(module->ballState.value(), Module1::MovingDownRight);
+}
 
-    // A press and release on the label, after three ticks: the program
-    // ends there, with no further tick. Over the label the cursor is the
-    // exit cursor.
-    toolkit::headless::HeadlessBackend clicked;
-    clicked.setRunPeriods(1000);
-    clicked.inject(std::chrono::milliseconds(50), {toolkit::RawEvent::Kind::MouseMove, 900, 656});
-    clicked.inject(std::chrono::milliseconds(51), {toolkit::RawEvent::Kind::MouseDown, 900, 656});
-    clicked.inject(std::chrono::milliseconds(52), {toolkit::RawEvent::Kind::MouseUp, 900, 656});
-    auto module2 = std::make_unique<Module1>();
-    status = toolkit::runProgram(clicked, [&](toolkit::Backend& b) { return std::make_unique<Form1>(b, *module2); });
+TEST(Program, AClickOnLabel2InTheLoopEndsTheProgramWithStatusZero)
+{
+    const toolkit::PixelRect label2 = LoadedCard().form->label("Label2").pixelRect();
+    const int x = label2.x + label2.width / 2;
+    const int y = label2.y + label2.height / 2;
+
+    // The mouse comes onto the label after three ticks (one every
+    // 15.625 ms), then presses and releases there. The program ends at the
+    // release, with no further tick; over the label the cursor is the exit
+    // cursor. Should the click not end it, the watchdog fails the test.
+    testing_support::WatchedBackend backend;
+    backend.inject(50ms, {toolkit::RawEvent::Kind::MouseMove, x, y});
+    backend.inject(51ms, {toolkit::RawEvent::Kind::MouseDown, x, y});
+    backend.inject(52ms, {toolkit::RawEvent::Kind::MouseUp, x, y});
+    auto module = std::make_unique<Module1>();
+    int status = toolkit::runProgram(backend, [&](toolkit::Backend& b) { return std::make_unique<Form1>(b, *module); });
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(clicked.errors().empty());
-    EXPECT_EQ(clicked.now().time_since_epoch(), std::chrono::milliseconds(52));
-    EXPECT_EQ(module2->ballState.value(), Module1::MovingDownRight);
-    ASSERT_EQ(clicked.cursors().size(), 1u);
-    EXPECT_EQ(clicked.cursors()[0].data(), assets::exitCursor().data());
+    EXPECT_TRUE(backend.shown());
+    EXPECT_TRUE(backend.errors().empty());
+    EXPECT_EQ(backend.now().time_since_epoch(), 52ms);
+    EXPECT_EQ(module->ballState.value(), Module1::MovingDownRight);
+    ASSERT_EQ(backend.cursors().size(), 1u);
+    EXPECT_EQ(backend.cursors()[0].data(), assets::exitCursor().data());
 }
 
 }  // namespace
