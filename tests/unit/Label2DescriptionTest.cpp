@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "assets/Assets.h"
+#include "probe/LoadedCard.h"
 #include "toolkit/FontRecord.h"
-#include "toolkit/headless/HeadlessBackend.h"
-#include "window/Form1.h"
 #include "window/Form1Description.h"
-#include "window/Module1.h"
 
 using toolkit::LabelDescription;
 
@@ -72,12 +70,10 @@ TEST(Label2Description, KeepsItsFontInThePersistedForm)
 
 TEST(Label2Description, LoadedBoxIsInPixelsAndClearOfTheClientEdges)
 {
-    toolkit::headless::HeadlessBackend backend;
-    Module1 module;
-    Form1 form(backend, module);
-    const toolkit::PixelRect box = form.label("Label2").pixelRect();
+    LoadedCard card;
+    const toolkit::PixelRect box = card.form->label("Label2").pixelRect();
     EXPECT_EQ(box, (toolkit::PixelRect{888, 648, 73, 17}));
-    const toolkit::ClientSize client = form.storedClientSize();
+    const toolkit::ClientSize client = card.form->storedClientSize();
     EXPECT_EQ(client.width - (box.x + box.width), 46);
     EXPECT_EQ(client.height - (box.y + box.height), 50);
 }
