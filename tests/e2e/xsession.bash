@@ -70,12 +70,16 @@ wait_framed() {
     fail "the window manager did not frame the window"
 }
 
-# Starts the card; sets card_pid and card_window (the client window).
+# Starts the card, or the command given (the Windows card under Wine);
+# sets card_pid and card_window (the client window). A slow start, such as
+# Wine's under emulation, may be given card_start_seconds.
 start_card() {
-    "$lumaret" >"$workdir/card.out" 2>"$workdir/card.err" &
+    local command=("$@")
+    [[ ${#command[@]} -gt 0 ]] || command=("$lumaret")
+    "${command[@]}" >"$workdir/card.out" 2>"$workdir/card.err" &
     card_pid=$!
     started_pids+=("$card_pid")
-    card_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$card_pid" | head -1) ||
+    card_window=$(timeout "${card_start_seconds:-10}" xdotool search --sync --onlyvisible --pid "$card_pid" | head -1) ||
         fail "the card's window did not appear: $(cat "$workdir/card.err")"
     wait_framed "$card_window"
 }
@@ -96,6 +100,31 @@ wait_card_exit() {
 
 card_alive() {
     kill -0 "$card_pid" 2>/dev/null
+}
+
+# A point inside the label's box, 888,648 to 961,665 of the client area.
+label_x=900
+label_y=656
+
+click_label() {
+    xdotool mousemove --window "$card_window" $label_x $label_y click 1
+}
+
+# Clicks on the background, a picture's path, the far corner and the pixels
+# just left of and just below the label's box, then a press on the label
+# released elsewhere: none of them may end the card. Each check waits
+# card_settle_seconds (default half a second) for a wrong exit to show.
+click_outside_label() {
+    local point
+    for point in "500 300" "60 60" "1000 700" "887 656" "900 666"; do
+        xdotool mousemove --window "$card_window" $point click 1
+    done
+    sleep "${card_settle_seconds:-0.5}"
+    card_alive || fail "a click outside the label ended the card: $(cat "$workdir/card.err")"
+    xdotool mousemove --window "$card_window" $label_x $label_y mousedown 1
+    xdotool mousemove --window "$card_window" 500 300 mouseup 1
+    sleep "${card_settle_seconds:-0.5}"
+    card_alive || fail "a press on the label released elsewhere ended the card: $(cat "$workdir/card.err")"
 }
 
 # A screenshot of the card's client area.
