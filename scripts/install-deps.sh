@@ -25,7 +25,7 @@ test_packages=(
     xvfb xdotool x11-utils imagemagick openbox
     clang libclang-rt-14-dev
     g++-mingw-w64-i686 python3-pefile
-    wine64 g++-mingw-w64-x86-64
+    debootstrap qemu-system-x86 e2fsprogs
     g++-i686-linux-gnu qemu-user-static
     desktop-file-utils lintian devscripts
 )

@@ -79,8 +79,15 @@ start_card() {
     "${command[@]}" >"$workdir/card.out" 2>"$workdir/card.err" &
     card_pid=$!
     started_pids+=("$card_pid")
-    card_window=$(timeout "${card_start_seconds:-10}" xdotool search --sync --onlyvisible --pid "$card_pid" | head -1) ||
-        fail "the card's window did not appear: $(cat "$workdir/card.err")"
+    # Searched again and again rather than with --sync: a window that goes
+    # while xdotool walks the tree (Wine makes and drops a few at start)
+    # ends its search with an X error.
+    local deadline=$((SECONDS + ${card_start_seconds:-10}))
+    card_window=
+    until card_window=$(xdotool search --onlyvisible --pid "$card_pid" 2>/dev/null | head -1) && [[ -n $card_window ]]; do
+        card_alive && ((SECONDS < deadline)) || fail "the card's window did not appear: $(cat "$workdir/card.err")"
+        sleep 0.1
+    done
     wait_framed "$card_window"
 }
 

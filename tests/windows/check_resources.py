@@ -2,8 +2,7 @@
 the shell relies on: the kind of executable, its imports, its time stamp and
 every resource, byte for byte where the content is fixed.
 
-Usage: check_resources.py LUMARET.exe assets/lumaret.ico [i386|amd64]
-(the machine the program is built for, i386 when left out)
+Usage: check_resources.py LUMARET.exe assets/lumaret.ico
 """
 import struct
 import sys
@@ -31,15 +30,8 @@ EXPECTED_STRINGS = [
     ("OriginalFilename", "LUMARET.exe"),
 ]
 
-# Machine type and optional header magic of each build.
-MACHINES = {
-    "i386": ("IMAGE_FILE_MACHINE_I386", pefile.OPTIONAL_HEADER_MAGIC_PE),
-    "amd64": ("IMAGE_FILE_MACHINE_AMD64", pefile.OPTIONAL_HEADER_MAGIC_PE_PLUS),
-}
-
 EXE_PATH = ""
 ICO_PATH = ""
-MACHINE = "i386"
 
 
 def read_ico(path):
@@ -100,10 +92,9 @@ class ExecutableTest(unittest.TestCase):
         cls.resources = resources(cls.pe)
         cls.icon = read_ico(ICO_PATH)
 
-    def test_is_a_gui_program_for_its_machine(self):
-        machine, magic = MACHINES[MACHINE]
-        self.assertEqual(self.pe.FILE_HEADER.Machine, pefile.MACHINE_TYPE[machine])
-        self.assertEqual(self.pe.OPTIONAL_HEADER.Magic, magic)
+    def test_is_a_32_bit_gui_program(self):
+        self.assertEqual(self.pe.FILE_HEADER.Machine, pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"])
+        self.assertEqual(self.pe.OPTIONAL_HEADER.Magic, pefile.OPTIONAL_HEADER_MAGIC_PE)
         self.assertEqual(self.pe.OPTIONAL_HEADER.Subsystem, pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"])
 
     def test_imports_only_system_dlls(self):
@@ -199,8 +190,7 @@ class ExecutableTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (3, 4) or sys.argv[3:4] not in ([], ["i386"], ["amd64"]):
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
     EXE_PATH, ICO_PATH = sys.argv[1], sys.argv[2]
-    MACHINE = sys.argv[3] if len(sys.argv) == 4 else "i386"
     unittest.main(argv=sys.argv[:1], verbosity=2)
