@@ -28,6 +28,7 @@ test_packages=(
     debootstrap qemu-system-x86 e2fsprogs
     g++-i686-linux-gnu qemu-user-static
     desktop-file-utils lintian devscripts
+    libxdamage-dev
 )
 
 case "$what" in
