@@ -57,14 +57,9 @@ FontFile findFontFile(const FontRecord& record)
     if (!match)
         raiseError(ErrorCode::FontNotFound, wanted + ": no font installed");
 
-    // The closest match may still lack the letters of the character set,
-    // which would draw the caption as empty boxes.
-    FcLangSet* languages = nullptr;
-    if (language &&
-        (FcPatternGetLangSet(match.get(), FC_LANG, 0, &languages) != FcResultMatch ||
-         FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>(language)) == FcLangDifferentLang))
-        raiseError(ErrorCode::FontNotFound, wanted + ": no installed font has the character set " + std::to_string(record.charset));
-
+    // Where no installed font has the character set's letters, the closest
+    // match is drawn all the same, as Windows' font mapper never refuses a
+    // font: a caption in the wrong letters beats no card at all.
     FcChar8* path = nullptr;
     if (FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch)
         raiseError(ErrorCode::FontNotFound, wanted + ": the matching font has no file");
