@@ -3,7 +3,8 @@
 # letters, the closest font draws the label anyway and the card runs as
 # usual. Where fontconfig finds no font at all, the card reports a run-time
 # error (one line on stderr and a message box) before its window shows and
-# ends with status 1 once the message is acknowledged.
+# ends with status 1 once the message is acknowledged; a signal that ends
+# the card while the box is up takes the box with it.
 source "$(dirname "$0")/xsession.bash"
 
 start_x
@@ -27,7 +28,9 @@ FONTCONFIG_FILE=$latin fc-list :lang=el | grep -q . && fail "the Latin-only setu
 
 # Starts the card with fonts hidden and waits for its error box; sets box.
 start_card_without_fonts() {
-    FONTCONFIG_FILE="$hidden" "$lumaret" >"$workdir/card.out" 2>"$workdir/card.err" &
+    # A card started in the background by a script ignores SIGINT; one
+    # started from a terminal does not, and that is the case tested.
+    FONTCONFIG_FILE="$hidden" env --default-signal=INT,HUP "$lumaret" >"$workdir/card.out" 2>"$workdir/card.err" &
     card_pid=$!
     started_pids+=("$card_pid")
     # The box carries neither the card's pid nor a title xdotool can match,
@@ -53,6 +56,29 @@ wait_card_exit 5 || fail "the card still runs after its error message was acknow
 [[ $card_status -eq 1 ]] || fail "the card ended with status $card_status, expected 1"
 echo "no font, acknowledged: status $card_status"
 
+# No font at all: the card ended by a signal while its box is up.
+for signal in TERM INT HUP; do
+    start_card_without_fonts
+    helpers=$(pgrep -P "$card_pid" | tr '\n' ' ')
+    kill -"$signal" "$card_pid"
+    wait_card_exit 5 || fail "SIG$signal did not end the card"
+    for _ in $(seq 40); do
+        xwininfo -root -tree | grep -q '"LUMARET":' || break
+        sleep 0.05
+    done
+    xwininfo -root -tree | grep -q '"LUMARET":' && fail "the error box stayed after SIG$signal ended the card"
+    # Gone, or a zombie waiting for init to reap it.
+    for helper in $helpers; do
+        for _ in $(seq 40); do
+            [[ $(ps -o stat= -p "$helper") == Z* || -z $(ps -o stat= -p "$helper") ]] && break
+            sleep 0.05
+        done
+        [[ $(ps -o stat= -p "$helper") == Z* || -z $(ps -o stat= -p "$helper") ]] ||
+            fail "process $helper of the card outlived it after SIG$signal"
+    done
+    echo "no font, SIG$signal during the box: status $card_status, box gone, no process left"
+done
+
 # Fonts without Greek letters: the card runs and draws the label's Latin
 # part (" - Exit") in red; a click on the label ends it.
 FONTCONFIG_FILE="$latin" start_card
@@ -63,9 +89,6 @@ for _ in $(seq 25); do
     sleep 0.2
 done
 [[ $red -ge 15 ]] || fail "only $red red pixels in the label's box with a Latin-only font"
-xdotool mousemove --window "$card_window" 940 656 click 1
-wait_card_exit 2 || fail "the card still runs after a click on its label"
-[[ $card_status -eq 0 ]] || fail "the click ended the card with status $card_status"
-[[ ! -s "$workdir/card.err" ]] || fail "unexpected output on stderr: $(cat "$workdir/card.err")"
+label_click_ends_card "Latin-only font"
 echo "Latin-only font: label drawn ($red red pixels), click status $card_status"
 echo "label_font: ok"

@@ -97,7 +97,8 @@ wait_card_exit() {
     for _ in $(seq $((seconds * 20))); do
         if ! kill -0 "$card_pid" 2>/dev/null; then
             card_status=0
-            wait "$card_pid" || card_status=$?
+            # Quietly: bash reports a job ended by a signal on stderr.
+            wait "$card_pid" 2>/dev/null || card_status=$?
             return 0
         fi
         sleep 0.05
@@ -166,4 +167,14 @@ check_background_and_label() {
     # The label's box is 888,648 to 961,665; its caption is red.
     red=$(count_red "$shot" 73x17+888+648)
     [[ $red -ge 40 ]] || fail "only $red red pixels in the label's box"
+}
+
+# Clicks the label in the given window (the card's own unless given) and
+# expects the card to end at once, with status 0 and nothing on stderr.
+label_click_ends_card() {
+    local what=$1 window=${2:-$card_window}
+    xdotool mousemove --window "$window" 900 656 click 1
+    wait_card_exit 2 || fail "$what: a click on the label did not end the card"
+    [[ $card_status -eq 0 ]] || fail "$what: the click ended the card with status $card_status"
+    [[ ! -s "$workdir/card.err" ]] || fail "$what: stderr reads $(cat "$workdir/card.err")"
 }

@@ -18,6 +18,7 @@
 #include "toolkit/sdl/Cp1253.h"
 #include "toolkit/sdl/IconImages.h"
 #include "toolkit/sdl/LabelFont.h"
+#include "toolkit/sdl/MessageBox.h"
 #include "toolkit/sdl/SdlError.h"
 #include "toolkit/sdl/SdlPicture.h"
 
@@ -269,7 +270,7 @@ void SdlBackend::showErrorBox(const std::string& message)
     if (startFailed_)
         return;
     start();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "LUMARET", message.c_str(), window_.get());
+    showMessageBox(message, window_.get());
 }
 
 }  // namespace toolkit::sdl
