@@ -12,7 +12,7 @@ fi
 
 run_packages=(
     cmake g++ make pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev fonts-liberation
 )
 # dpkg-buildflags and dpkg-shlibdeps, and file, which cpack's DEB generator
 # runs on every installed file.

@@ -10,7 +10,9 @@ lumaret="$LUMARET_BUILD_DIR/toolkit/sdl/lumaret"
 workdir=$(mktemp -d)
 started_pids=()
 
-cleanup() {
+# Ends everything started so far, the last started first, so that a script
+# can run its cases on displays of their own.
+stop_all() {
     local pid
     for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
         pid=${started_pids[i]}
@@ -22,6 +24,12 @@ cleanup() {
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    started_pids=()
+    unset window_manager
+}
+
+cleanup() {
+    stop_all
     rm -rf "$workdir"
 }
 trap cleanup EXIT
@@ -31,9 +39,12 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display number it picks itself and exports DISPLAY.
+# Starts Xvfb on a display number it picks itself and exports DISPLAY; the
+# screen is 1280x1024 at depth 24 unless given (WIDTHxHEIGHTxDEPTH).
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+    local screen=${1:-1280x1024x24}
+    rm -f "$workdir/display"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
     started_pids+=($!)
     for _ in $(seq 100); do
         if grep -q '^[0-9]' "$workdir/display" 2>/dev/null; then
@@ -153,20 +164,34 @@ count_red() {
 
 # Checks a screenshot of the client area taken before any picture has come
 # into these places: the background shows there pixel for pixel (as another
-# JPEG decoder sees it), and the label's box holds red caption pixels. Sets
-# red to their count.
+# JPEG decoder sees it, within the given RMSE, 0.02 unless given), and the
+# label's box holds red caption pixels. Sets red to their count.
 check_background_and_label() {
-    local shot=$1 region error
+    local shot=$1 max_error=${2:-0.02} region error
     convert "$LUMARET_SOURCE_DIR/assets/background.jpg" "$workdir/background.png"
     for region in 200x150+600+100 45x40+962+640 1007x40+0+675; do
         convert "$shot" -crop "$region" +repage "$workdir/shown.png"
         convert "$workdir/background.png" -crop "$region" +repage "$workdir/expected.png"
         error=$(compare -metric RMSE "$workdir/shown.png" "$workdir/expected.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/') || true
-        awk -v e="$error" 'BEGIN { exit !(e < 0.02) }' || fail "region $region differs from the background (RMSE $error)"
+        awk -v e="$error" -v m="$max_error" 'BEGIN { exit !(e < m) }' ||
+            fail "region $region differs from the background (RMSE $error)"
     done
     # The label's box is 888,648 to 961,665; its caption is red.
     red=$(count_red "$shot" 73x17+888+648)
     [[ $red -ge 40 ]] || fail "only $red red pixels in the label's box"
+}
+
+# Waits up to ten seconds for the card's first frame in the given window
+# (the card's own, or an output showing it at its top-left corner): its
+# label's box turns red.
+wait_first_frame() {
+    local window=$1
+    for _ in $(seq 50); do
+        import -window "$window" "$workdir/frame.png" 2>/dev/null &&
+            [[ $(count_red "$workdir/frame.png" 73x17+888+648) -ge 40 ]] && return
+        sleep 0.2
+    done
+    fail "no frame drawn in ten seconds: $(cat "$workdir/card.err")"
 }
 
 # Clicks the label in the given window (the card's own unless given) and

@@ -21,6 +21,8 @@
 #include "toolkit/sdl/MessageBox.h"
 #include "toolkit/sdl/SdlError.h"
 #include "toolkit/sdl/SdlPicture.h"
+#include "toolkit/sdl/VideoDriver.h"
+#include "toolkit/sdl/WindowPlacement.h"
 
 namespace toolkit::sdl {
 
@@ -111,10 +113,15 @@ void SdlBackend::start()
         return;
     // A display that could not be opened once is not tried again.
     startFailed_ = true;
+    chooseVideoDrivers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const char* display = std::getenv("DISPLAY");
         std::string where = display && *display ? std::string("DISPLAY=") + display : "DISPLAY is not set";
         throw std::runtime_error("cannot open a display (" + where + "): " + SDL_GetError());
+    }
+    if (std::optional<std::string> why = checkVideoDriver()) {
+        SDL_Quit();
+        throw std::runtime_error("cannot show the card: " + *why);
     }
     if (TTF_Init() != 0) {
         std::string reason = TTF_GetError();
@@ -162,14 +169,22 @@ void SdlBackend::openWindow(const Form& form)
 
     const FormDescription& description = form.description();
     ClientSize size = form.storedClientSize();
+    SDL_Rect screen{};
+    SDL_Rect usable{};
+    SDL_GetDisplayBounds(0, &screen);
+    SDL_GetDisplayUsableBounds(0, &usable);
+    PixelRect place =
+        placeWindow({screen.x, screen.y, screen.w, screen.h}, {usable.x, usable.y, usable.w, usable.h}, size);
     // Created hidden so that the icon is in place before the window maps.
-    window_.reset(SDL_CreateWindow(cp1253ToUtf8(description.captionCp1253).c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                   SDL_WINDOW_HIDDEN | windowFlags(description.borderStyle)));
+    window_.reset(SDL_CreateWindow(cp1253ToUtf8(description.captionCp1253).c_str(), place.x, place.y, size.width,
+                                   size.height, SDL_WINDOW_HIDDEN | windowFlags(description.borderStyle)));
     if (!window_)
         raiseSdlError(ErrorCode::OutOfMemory, "cannot create the window: ");
     if (!description.icon.empty())
         SDL_SetWindowIcon(window_.get(), iconSurface(description.icon, windowIconSize).get());
+    // Where SDL draws through OpenGL it makes the window anew for that, so
+    // the surface is made before the window maps.
+    surface();
 }
 
 void SdlBackend::showWindow()
@@ -286,12 +301,6 @@ std::unique_ptr<Backend> makePlatformBackend()
     // them, by this class.
     setenv("SDL_VIDEO_X11_WMCLASS", "lumaret", 1);
     SDL_SetHint(SDL_HINT_APP_NAME, "LUMARET");
-    // Only drivers that open a window on a desktop: without one SDL would
-    // fall back to drivers that draw nowhere or take over the console.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    // Through OpenGL the window surface costs half a core and about 120 MB
-    // under a software renderer; plain X images cost a few percent.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A greeting card is no game: it keeps the screen saver and the
     // compositor as they are.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
