@@ -29,7 +29,7 @@ test_packages=(
     g++-i686-linux-gnu qemu-user-static
     desktop-file-utils lintian devscripts
     libxdamage-dev
-    fonttools
+    fonttools fluxbox twm wmctrl
 )
 
 case "$what" in

@@ -10,6 +10,10 @@ start_card
 expected_title='VELMORA     <<<  ΧΡΟΝΙΑ ΠΟΛΛΑ!!!! >>>'
 title=$(xprop -id "$card_window" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')
 [[ "$title" == "$expected_title" ]] || fail "title is '$title'"
+# The legacy title too, in a type every window manager decodes (twm under
+# LANG=C shows "Untitled" for one typed by a charset's name).
+legacy=$(xprop -id "$card_window" WM_NAME)
+[[ "$legacy" == "WM_NAME(COMPOUND_TEXT) = \"$expected_title\"" ]] || fail "WM_NAME: $legacy"
 
 xprop -id "$card_window" WM_CLASS | grep -q '"lumaret", "lumaret"' || fail "WM_CLASS: $(xprop -id "$card_window" WM_CLASS)"
 

@@ -56,26 +56,43 @@ start_x() {
     fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
 }
 
+# Starts a window manager (openbox unless named) and waits until it has
+# taken over the screen.
 start_window_manager() {
-    openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
-    started_pids+=($!)
-    for _ in $(seq 100); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            window_manager=openbox
+    local name=${1:-openbox}
+    case $name in
+    openbox) openbox --sm-disable >"$workdir/$name.log" 2>&1 & ;;
+    fluxbox) fluxbox >"$workdir/$name.log" 2>&1 & ;;
+    twm) twm >"$workdir/$name.log" 2>&1 & ;;
+    *) fail "no such window manager: $name" ;;
+    esac
+    window_manager_pid=$!
+    started_pids+=("$window_manager_pid")
+    window_manager=$name
+    # A loaded machine may take many seconds to start one.
+    for _ in $(seq 400); do
+        # twm announces itself only by its icon manager.
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+            xwininfo -root -tree | grep -q '"TWM Icon Manager"'; then
             return
         fi
         sleep 0.05
     done
-    fail "openbox did not start"
+    fail "$name did not start: $(cat "$workdir/$name.log")"
 }
 
 # Under a window manager a new window is framed and placed a moment after it
-# maps; a pointer aimed at it before then lands where it used to be.
+# maps; a pointer aimed at it before then lands where it used to be. twm
+# sets no frame extents, so for it the frame is its new parent.
 wait_framed() {
     local window=$1
     [[ -n "${window_manager:-}" ]] || return 0
     for _ in $(seq 100); do
-        xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && return
+        if [[ $window_manager == twm ]]; then
+            xwininfo -tree -id "$window" 2>/dev/null | grep 'Parent window id' | grep -qv 'the root window' && return
+        else
+            xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && return
+        fi
         sleep 0.05
     done
     fail "the window manager did not frame the window"
@@ -179,6 +196,16 @@ check_background_and_label() {
     # The label's box is 888,648 to 961,665; its caption is red.
     red=$(count_red "$shot" 73x17+888+648)
     [[ $red -ge 40 ]] || fail "only $red red pixels in the label's box"
+}
+
+# The size of the card's client area, as WIDTHxHEIGHT.
+client_size() {
+    xwininfo -id "$card_window" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# Resident memory of the card in MB.
+card_rss_mb() {
+    awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$card_pid/status"
 }
 
 # Waits up to ten seconds for the card's first frame in the given window

@@ -23,6 +23,7 @@
 #include "toolkit/sdl/SdlPicture.h"
 #include "toolkit/sdl/VideoDriver.h"
 #include "toolkit/sdl/WindowPlacement.h"
+#include "toolkit/sdl/X11Window.h"
 
 namespace toolkit::sdl {
 
@@ -123,6 +124,7 @@ void SdlBackend::start()
         SDL_Quit();
         throw std::runtime_error("cannot show the card: " + *why);
     }
+    ignoreVanishedWindowErrors();
     if (TTF_Init() != 0) {
         std::string reason = TTF_GetError();
         SDL_Quit();
@@ -169,6 +171,8 @@ void SdlBackend::openWindow(const Form& form)
 
     const FormDescription& description = form.description();
     ClientSize size = form.storedClientSize();
+    fixedSize_ = description.borderStyle == BorderStyle::Sizable ? std::nullopt : std::optional(size);
+    std::string title = cp1253ToUtf8(description.captionCp1253);
     SDL_Rect screen{};
     SDL_Rect usable{};
     SDL_GetDisplayBounds(0, &screen);
@@ -176,15 +180,31 @@ void SdlBackend::openWindow(const Form& form)
     PixelRect place =
         placeWindow({screen.x, screen.y, screen.w, screen.h}, {usable.x, usable.y, usable.w, usable.h}, size);
     // Created hidden so that the icon is in place before the window maps.
-    window_.reset(SDL_CreateWindow(cp1253ToUtf8(description.captionCp1253).c_str(), place.x, place.y, size.width,
-                                   size.height, SDL_WINDOW_HIDDEN | windowFlags(description.borderStyle)));
+    window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, size.width, size.height,
+                                   SDL_WINDOW_HIDDEN | windowFlags(description.borderStyle)));
     if (!window_)
         raiseSdlError(ErrorCode::OutOfMemory, "cannot create the window: ");
     if (!description.icon.empty())
         SDL_SetWindowIcon(window_.get(), iconSurface(description.icon, windowIconSize).get());
     // Where SDL draws through OpenGL it makes the window anew for that, so
-    // the surface is made before the window maps.
+    // the surface is made before the window maps, and the title set after.
     surface();
+    setLegacyTitle(window_.get(), title);
+}
+
+void SdlBackend::keepFixedSize()
+{
+    // The size hints fix the window's size, but a window manager may
+    // maximise it or make it full screen all the same, and without one
+    // any client may resize it. Each time it goes back at once, before
+    // anything is drawn at (and allocated for) the size that was asked.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    if (!fixedSize_ || (width == fixedSize_->width && height == fixedSize_->height))
+        return;
+    leaveEnlargedStates(window_.get());
+    SDL_SetWindowSize(window_.get(), fixedSize_->width, fixedSize_->height);
 }
 
 void SdlBackend::showWindow()
@@ -201,6 +221,8 @@ std::vector<RawEvent> SdlBackend::waitForEvents(std::optional<Clock::time_point>
                           : SDL_PollEvent(&event) == 1;
     std::vector<RawEvent> events;
     while (got) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            keepFixedSize();
         translate(event, events);
         got = SDL_PollEvent(&event) == 1;
     }

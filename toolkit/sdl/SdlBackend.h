@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,13 @@ private:
     void start();
     SDL_Surface* surface() const;
     void blit(SDL_Surface* source, const PixelRect& clip, int x, int y) const;
+    void keepFixedSize();
 
     bool started_ = false;
     bool startFailed_ = false;
     WindowHandle window_;
+    // The client size the window returns to; none for a sizable border.
+    std::optional<ClientSize> fixedSize_;
     std::map<const Label*, Caption> captions_;
     std::map<const std::uint8_t*, CursorHandle> cursors_;
 };
