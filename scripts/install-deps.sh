@@ -13,6 +13,7 @@ fi
 run_packages=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev fonts-liberation
+    libdecor-0-plugin-1-cairo
 )
 # dpkg-buildflags and dpkg-shlibdeps, and file, which cpack's DEB generator
 # runs on every installed file.
@@ -29,7 +30,7 @@ test_packages=(
     g++-i686-linux-gnu qemu-user-static
     desktop-file-utils lintian devscripts
     libxdamage-dev
-    fonttools fluxbox twm wmctrl
+    fonttools fluxbox twm wmctrl weston
 )
 
 case "$what" in

@@ -41,8 +41,12 @@ std::optional<std::string> checkVideoDriver()
 {
     // SDL_VIDEODRIVER in the environment outranks the list above.
     std::string driver = SDL_GetCurrentVideoDriver();
-    if (driver == "wayland")
+    if (driver == "wayland") {
+        // Wayland has no plain software surface: SDL draws the window
+        // through a renderer instead.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
         return std::nullopt;
+    }
     if (driver != "x11")
         return "the video driver \"" + driver + "\" (SDL_VIDEODRIVER) puts no window on a desktop; use x11 or wayland";
 
