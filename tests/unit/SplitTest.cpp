@@ -279,8 +279,14 @@ TEST_F(SplitFixture, OnlyTheFirst611LinesAreSplit)
 
 TEST_F(SplitFixture, All611LinesMakeRecordsAndTheRestStayUntouched)
 {
-    for (long index = 1; index <= 1000; ++index)
-        tables->parseLines(index) = u"L" + toolkit::fromUtf8(std::to_string(index)) + u";1;2;3;4";
+    for (long index = 1; index <= 1000; ++index) {
+        // Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) about
+        // the insert at the front that u"L" + text would inline.
+        Text line = u"L";
+        line += toolkit::fromUtf8(std::to_string(index));
+        line += u";1;2;3;4";
+        tables->parseLines(index) = line;
+    }
 
     tables->SplitCountryLines();
 

@@ -1,5 +1,6 @@
 #include "toolkit/win32/IconHandles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -13,6 +14,9 @@ namespace {
 
 // The version of the icon resource format that the images are stored in.
 constexpr DWORD iconFormatVersion = 0x00030000;
+
+// The two words of a cursor resource's hot spot.
+constexpr std::size_t hotSpotSize = 4;
 
 HICON fromResourceBytes(std::vector<BYTE> bytes, bool isIcon)
 {
@@ -37,15 +41,16 @@ HCURSOR cursorFromFile(Bytes cur)
 {
     IconFile file(cur);
     HotSpot hotSpot = file.hotSpot(0);
-    // A cursor resource carries its hot spot as two words in front of the
-    // image; the file keeps it in the directory instead.
-    std::vector<BYTE> resource;
-    for (int value : {hotSpot.x, hotSpot.y}) {
-        resource.push_back(static_cast<BYTE>(value & 0xFF));
-        resource.push_back(static_cast<BYTE>((value >> 8) & 0xFF));
-    }
     std::span<const std::uint8_t> image = file.imageBytes(0);
-    resource.insert(resource.end(), image.begin(), image.end());
+    // A cursor resource carries its hot spot as two little-endian words in
+    // front of the image; the file keeps it in the directory instead. The
+    // buffer is sized once, so no copy has to grow it.
+    std::vector<BYTE> resource(hotSpotSize + image.size());
+    resource[0] = static_cast<BYTE>(hotSpot.x & 0xFF);
+    resource[1] = static_cast<BYTE>((hotSpot.x >> 8) & 0xFF);
+    resource[2] = static_cast<BYTE>(hotSpot.y & 0xFF);
+    resource[3] = static_cast<BYTE>((hotSpot.y >> 8) & 0xFF);
+    std::copy(image.begin(), image.end(), resource.begin() + hotSpotSize);
     return fromResourceBytes(std::move(resource), false);
 }
 
