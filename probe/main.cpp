@@ -2,6 +2,7 @@
 // it did, so that builds for different platforms can be compared.
 //   lumaret-probe trace N   Load, then N ticks of Timer1, one line a tick
 //   lumaret-probe tables    every element of the tables after LoadTables
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -50,9 +51,12 @@ int main(int argc, char** argv)
     std::string command = argv[1];
     try {
         if (command == "trace" && argc == 3) {
+            // strtol takes "" as 0 and saturates a number that does not fit;
+            // both are mistakes in the command line, not tick counts.
             char* end = nullptr;
+            errno = 0;
             long ticks = std::strtol(argv[2], &end, 10);
-            if (*end != '\0' || ticks < 0)
+            if (end == argv[2] || *end != '\0' || errno == ERANGE || ticks < 0)
                 return usage();
             return trace(ticks);
         }
