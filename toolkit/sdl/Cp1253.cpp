@@ -1,7 +1,10 @@
 #include "toolkit/sdl/Cp1253.h"
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
+#include <unistd.h>
 
 #include "toolkit/RuntimeError.h"
 
@@ -11,12 +14,30 @@ namespace {
 
 constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
 
+// Why iconv_open failed. The C library loads the converter from a module
+// file and reports a module it could not load like a code page it does not
+// know (EINVAL), so with EINVAL the process is checked for the usual cause,
+// no file descriptor left, before the code page is blamed.
+std::string whyNoConverter(int error)
+{
+    if (error == EINVAL) {
+        int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (probe >= 0)
+            close(probe);
+        else if (errno == EMFILE || errno == ENFILE)
+            error = errno;
+    }
+    if (error == EINVAL)
+        return "no converter from code page 1253 to UTF-8";
+    return std::string("cannot open the converter from code page 1253 to UTF-8: ") + std::strerror(error);
+}
+
 class Converter {
 public:
     Converter() : cd_(iconv_open("UTF-8", "CP1253"))
     {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
-            raiseError(ErrorCode::InvalidCall, "no converter from code page 1253 to UTF-8");
+            raiseError(ErrorCode::InvalidCall, whyNoConverter(errno));
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
