@@ -28,6 +28,16 @@ const char* languageOf(int charset)
     }
 }
 
+// The card asks fontconfig one question, once, so it loads a configuration
+// of its own for it and lets go of it when the answer is in. The process's
+// shared configuration belongs to whatever else in the process uses
+// fontconfig (the title of a Wayland window's decorations is drawn with
+// it), so the card neither keeps it alive nor ends it.
+struct FcConfigDeleter {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+using ConfigHandle = std::unique_ptr<FcConfig, FcConfigDeleter>;
+
 struct FontFile {
     std::string path;
     int index = 0;
@@ -38,7 +48,8 @@ struct FontFile {
 FontFile findFontFile(const FontRecord& record)
 {
     std::string wanted = "\"" + record.faceName + "\"";
-    if (!FcInit())
+    ConfigHandle config(FcInitLoadConfigAndFonts());
+    if (!config)
         raiseError(ErrorCode::FontNotFound, wanted + ": fontconfig cannot start");
 
     PatternHandle pattern(FcPatternCreate());
@@ -49,11 +60,11 @@ FontFile findFontFile(const FontRecord& record)
     const char* language = languageOf(record.charset);
     if (language)
         FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language));
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
 
     FcResult result = FcResultNoMatch;
-    PatternHandle match(FcFontMatch(nullptr, pattern.get(), &result));
+    PatternHandle match(FcFontMatch(config.get(), pattern.get(), &result));
     if (!match)
         raiseError(ErrorCode::FontNotFound, wanted + ": no font installed");
 
