@@ -1,5 +1,5 @@
-// Preloaded into the real card by bench/card_load.sh: logs monotonic times
-// to the file named by LUMARET_FRAME_LOG, one "event seconds" line each:
+// Preloaded into the real card by bench/card_load.sh: appends monotonic
+// times to the file named by LUMARET_FRAME_LOG, one "event seconds" line each:
 // "start" when the process starts, "show" when the window is shown (mapped) and "frame" for every update of
 // the window surface. While a picture is in view every tick updates the
 // surface once, so the frames give the tick rate and its evenness.
@@ -30,7 +30,7 @@ void logNow(const char* event)
 __attribute__((constructor)) void openLog()
 {
     if (const char* path = std::getenv("LUMARET_FRAME_LOG"))
-        logFile = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+        logFile = open(path, O_WRONLY | O_CREAT | O_APPEND, 0644);
     logNow("start");
 }
 

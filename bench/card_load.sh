@@ -11,11 +11,14 @@ source "$(dirname "$0")/../tests/e2e/xsession.bash"
 
 probe="$LUMARET_BUILD_DIR/bench/liblumaret-frameprobe.so"
 [[ -f "$probe" ]] || fail "build the lumaret-frameprobe target first"
-export LUMARET_FRAME_LOG="$workdir/frames.log"
+frame_log="$workdir/frames.log"
+: >"$frame_log"
 
 start_x
 start_window_manager
-LD_PRELOAD="$probe" start_card
+# The probe goes into the card alone: the tools that start_card runs to
+# find the window must neither log nor touch the log.
+start_card env LD_PRELOAD="$probe" LUMARET_FRAME_LOG="$frame_log" "$lumaret"
 ticks() { awk '{ print $14 + $15 }' "/proc/$card_pid/stat"; }
 before=$(ticks)
 sleep "$seconds"
@@ -38,4 +41,4 @@ awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" -v peak="$peak" '
         printf "ticks         %.1f per second, spacing %.2f ms +- %.2f ms\n", 1 / mean, 1000 * mean, 1000 * sqrt(sq / (n - 1 - from))
         printf "cpu           %.3f s per second (%.1f %% of a core)\n", t / hz / s, 100 * t / hz / s
         printf "peak rss      %.1f MB\n", peak / 1024
-    }' "$LUMARET_FRAME_LOG"
+    }' "$frame_log"
