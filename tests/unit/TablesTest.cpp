@@ -361,33 +361,71 @@ TEST(WorldTables, RecordFieldsHaveTheirWidths)
 
 // ---------------------------------------------------------------------------
 
-TEST(TablesDump, PrintsEveryElementThenTheCounters)
+std::vector<std::string> dumpRows(const WorldTables& tables)
 {
-    auto tables = std::make_unique<WorldTables>();
-    tables->LoadTables();
     std::ostringstream out;
-    dumpTables(*tables, out);
-
+    dumpTables(tables, out);
+    EXPECT_EQ(out.str().back(), '\n');
     std::vector<std::string> rows;
     std::istringstream in(out.str());
     for (std::string row; std::getline(in, row);)
         rows.push_back(row);
-    ASSERT_EQ(rows.size(), 235u + 3 * 7 + 3 * 13 + 3);
-    EXPECT_EQ(out.str().back(), '\n');
+    return rows;
+}
 
+// A blank record: the five fields at full width, then Spare.
+const std::string blankRecord = std::string(40, ' ') + '\t' + std::string(20, ' ') + '\t' + std::string(15, ' ') +
+                                '\t' + std::string(15, ' ') + '\t' + std::string(40, ' ') + "\t0";
+
+TEST(TablesDump, PrintsEveryElementThenTheCountersAndSeparators)
+{
+    auto tables = std::make_unique<WorldTables>();
+    tables->LoadTables();
+    std::vector<std::string> rows = dumpRows(*tables);
+
+    ASSERT_EQ(rows.size(), 235u + 1000 + 1000 + 3 * 7 + 3 * 13 + 3 + 4);
     EXPECT_EQ(rows[0], "countryLines(1)\tΑΓΓΟΛΑ;-1;0");
     EXPECT_EQ(rows[234], "countryLines(235)\tΚΥΠΡΟΣ;0;0");
-    EXPECT_EQ(rows[235], "dayNamesEn(1)\tSunday");
-    EXPECT_EQ(rows[242], "dayNamesGr(1)\tΚυριακή");
-    EXPECT_EQ(rows[249], "dayNamesGrPlain(1)\tΚυριακη");
-    EXPECT_EQ(rows[256], "monthNamesGrGen(0)\t");
-    EXPECT_EQ(rows[257], "monthNamesGrGen(1)\tΙΑΝΟΥΑΡΙΟΥ");
-    EXPECT_EQ(rows[269], "monthNamesGr(0)\t");
-    EXPECT_EQ(rows[282], "monthNamesEn(0)\t");
-    EXPECT_EQ(rows[294], "monthNamesEn(12)\tDECEMBER");
-    EXPECT_EQ(rows[295], "countryCount\t0");
-    EXPECT_EQ(rows[296], "recNo\t1");
-    EXPECT_EQ(rows[297], "lineNo\t612");
+    EXPECT_EQ(rows[235], "parseLines(1)\t");
+    EXPECT_EQ(rows[1234], "parseLines(1000)\t");
+    EXPECT_EQ(rows[1235], "countries(1)\t" + blankRecord);
+    EXPECT_EQ(rows[2234], "countries(1000)\t" + blankRecord);
+    EXPECT_EQ(rows[2235], "dayNamesEn(1)\tSunday");
+    EXPECT_EQ(rows[2242], "dayNamesGr(1)\tΚυριακή");
+    EXPECT_EQ(rows[2249], "dayNamesGrPlain(1)\tΚυριακη");
+    EXPECT_EQ(rows[2256], "monthNamesGrGen(0)\t");
+    EXPECT_EQ(rows[2257], "monthNamesGrGen(1)\tΙΑΝΟΥΑΡΙΟΥ");
+    EXPECT_EQ(rows[2269], "monthNamesGr(0)\t");
+    EXPECT_EQ(rows[2282], "monthNamesEn(0)\t");
+    EXPECT_EQ(rows[2294], "monthNamesEn(12)\tDECEMBER");
+    EXPECT_EQ(rows[2295], "countryCount\t0");
+    EXPECT_EQ(rows[2296], "recNo\t1");
+    EXPECT_EQ(rows[2297], "lineNo\t612");
+    EXPECT_EQ(rows[2298], "sep1\t0");
+    EXPECT_EQ(rows[2299], "sep2\t0");
+    EXPECT_EQ(rows[2300], "sep3\t0");
+    EXPECT_EQ(rows[2301], "sep4\t0");
+}
+
+TEST(TablesDump, ShowsASplitRecordAtFullWidthAndWhereTheSeparatorsWere)
+{
+    auto tables = std::make_unique<WorldTables>();
+    tables->parseLines(2) = u"ΕΛΛΑΔΑ;+2;+3;Ϊ;Ϋ;x";
+    tables->LoadTables();
+    std::vector<std::string> rows = dumpRows(*tables);
+
+    ASSERT_EQ(rows.size(), 2302u);
+    EXPECT_EQ(rows[236], "parseLines(2)\tΕΛΛΑΔΑ;+2;+3;Ϊ;Ϋ;x");
+    EXPECT_EQ(rows[1235], "countries(1)\tΕΛΛΑΔΑ" + std::string(34, ' ') + "\t+2" + std::string(18, ' ') + "\t+3" +
+                              std::string(13, ' ') + "\tΪ" + std::string(14, ' ') + "\tΫ;x" + std::string(37, ' ') +
+                              "\t0");
+    EXPECT_EQ(rows[1236], "countries(2)\t" + blankRecord);
+    EXPECT_EQ(rows[2295], "countryCount\t1");
+    EXPECT_EQ(rows[2296], "recNo\t2");
+    EXPECT_EQ(rows[2298], "sep1\t7");
+    EXPECT_EQ(rows[2299], "sep2\t10");
+    EXPECT_EQ(rows[2300], "sep3\t13");
+    EXPECT_EQ(rows[2301], "sep4\t15");
 }
 
 }  // namespace
