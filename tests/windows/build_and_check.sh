@@ -1,6 +1,7 @@
 #!/bin/bash
 # Cross-builds LUMARET.exe for 32-bit Windows in its own build directory,
-# checks that linking it again gives the same bytes, and reads it with an
+# checks that a second build, from a copy of the sources in another place
+# and in another build directory, gives the same bytes, and reads it with an
 # independent PE reader.
 # Environment: LUMARET_SOURCE_DIR (default: this checkout), LUMARET_WIN_BUILD_DIR
 # (default: build-win in the source directory).
@@ -8,19 +9,26 @@ set -euo pipefail
 
 source_dir=${LUMARET_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
 build_dir=${LUMARET_WIN_BUILD_DIR:-$source_dir/build-win}
+elsewhere=$(mktemp -d "${TMPDIR:-/tmp}/lumaret-elsewhere.XXXXXX")
+trap 'rm -rf "$elsewhere"' EXIT
 
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-i686.cmake" >/dev/null
-cmake --build "$build_dir" --parallel >/dev/null
+build() {
+    local sources=$1 build=$2
+    cmake -S "$sources" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$sources/cmake/mingw-w64-i686.cmake" >/dev/null
+    cmake --build "$build" --parallel >/dev/null
+}
 
+# Nothing of the build may show in the program: no time stamp, and no path
+# of the sources or of the directory it was built in.
+build "$source_dir" "$build_dir"
+mkdir "$elsewhere/sources"
+tar -C "$source_dir" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$elsewhere/sources" -xf -
+build "$elsewhere/sources" "$elsewhere/windows-build"
 exe=$build_dir/LUMARET.exe
 first=$(sha256sum "$exe" | cut -d' ' -f1)
-# The resources are compiled and the program linked a second time: neither
-# step may bring in a time stamp or anything else that changes by itself.
-rm -f "$exe" "$build_dir/toolkit/win32/LUMARET_rc.obj"
-cmake --build "$build_dir" --parallel >/dev/null
-second=$(sha256sum "$exe" | cut -d' ' -f1)
+second=$(sha256sum "$elsewhere/windows-build/LUMARET.exe" | cut -d' ' -f1)
 if [ "$first" != "$second" ]; then
-    echo "two links of LUMARET.exe differ: $first $second" >&2
+    echo "LUMARET.exe from $source_dir and from a copy in $elsewhere differ: $first $second" >&2
     exit 1
 fi
 
