@@ -46,9 +46,15 @@ start_x() {
     rm -f "$workdir/display"
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
     started_pids+=($!)
-    for _ in $(seq 100); do
-        if grep -q '^[0-9]' "$workdir/display" 2>/dev/null; then
+    # The number is whole only once its line has ended, and a client is
+    # sure to get in only once the server answers one.
+    for _ in $(seq 400); do
+        if [[ -z "${DISPLAY_READY:-}" ]] && [[ $(wc -l <"$workdir/display" 2>/dev/null) -ge 1 ]]; then
             export DISPLAY=":$(head -1 "$workdir/display")"
+            DISPLAY_READY=1
+        fi
+        if [[ -n "${DISPLAY_READY:-}" ]] && xprop -root >/dev/null 2>&1; then
+            unset DISPLAY_READY
             return
         fi
         sleep 0.05
