@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "toolkit/RuntimeError.h"
 
@@ -38,22 +40,9 @@ ComPtr<IStream> streamOver(Bytes bytes)
     return ComPtr<IStream>(stream);
 }
 
-}  // namespace
-
-GdiPicture::GdiPicture(HBITMAP bitmap, int width, int height)
-    : Picture(width, height), bitmap_(bitmap)
+// Decodes a JPEG with the platform's own picture loader.
+HBITMAP decodeJpeg(Bytes jpeg)
 {
-}
-
-GdiPicture::~GdiPicture()
-{
-    DeleteObject(bitmap_);
-}
-
-std::unique_ptr<GdiPicture> decodeJpeg(Bytes jpeg)
-{
-    if (jpeg.empty())
-        raiseError(ErrorCode::InvalidPicture, "no picture data");
     ComPtr<IStream> stream = streamOver(jpeg);
     void* loaded = nullptr;
     HRESULT result = OleLoadPicture(stream.get(), static_cast<LONG>(jpeg.size()), FALSE, IID_IPicture, &loaded);
@@ -72,10 +61,44 @@ std::unique_ptr<GdiPicture> decodeJpeg(Bytes jpeg)
                             LR_CREATEDIBSECTION);
     if (!copy)
         raiseError(ErrorCode::OutOfMemory);
-    HBITMAP bitmap = static_cast<HBITMAP>(copy);
-    BITMAP info{};
-    GetObjectW(bitmap, sizeof info, &info);
-    return std::make_unique<GdiPicture>(bitmap, info.bmWidth, std::abs(info.bmHeight));
+    return static_cast<HBITMAP>(copy);
+}
+
+}  // namespace
+
+GdiPicture::GdiPicture(Bytes file) : GdiPicture(file, readJpegSize(file))
+{
+}
+
+GdiPicture::GdiPicture(Bytes file, JpegSize size) : Picture(size.width, size.height), file_(file)
+{
+}
+
+GdiPicture::~GdiPicture()
+{
+    releasePixels();
+}
+
+HBITMAP GdiPicture::bitmap() const
+{
+    if (!bitmap_) {
+        HBITMAP decoded = decodeJpeg(file_);
+        BITMAP info{};
+        GetObjectW(decoded, sizeof info, &info);
+        if (info.bmWidth != width() || std::abs(info.bmHeight) != height()) {
+            DeleteObject(decoded);
+            raiseError(ErrorCode::InvalidPicture, "decoded size differs from the frame header");
+        }
+        bitmap_ = decoded;
+    }
+    return bitmap_;
+}
+
+void GdiPicture::releasePixels() const
+{
+    if (bitmap_)
+        DeleteObject(std::exchange(bitmap_, nullptr));
 }
 
 }  // namespace toolkit::win32
+

@@ -115,7 +115,7 @@ Win32Backend::~Win32Backend()
 
 std::unique_ptr<Picture> Win32Backend::loadPicture(Bytes jpeg)
 {
-    return decodeJpeg(jpeg);
+    return std::make_unique<GdiPicture>(jpeg);
 }
 
 std::optional<ClientSize> Win32Backend::clientSize() const
