@@ -156,6 +156,9 @@ void Win32Backend::openWindow(const Form& form)
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
+    // The window keeps one device context for its life, which each tick
+    // draws to without asking the window system for one.
+    windowClass.style = CS_OWNDC;
     windowClass.lpfnWndProc = &Win32Backend::windowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = bigIcon_;
@@ -176,6 +179,7 @@ void Win32Backend::openWindow(const Form& form)
                                    this);
     if (!created)
         raiseError(ErrorCode::OutOfMemory, "cannot create the window");
+    windowDc_ = GetDC(window_);
     makeBackBuffer(clientSize().value_or(client));
 
     // The loop sleeps until the next tick's deadline; at the window
@@ -292,11 +296,15 @@ void Win32Backend::drawLabel(const PixelRect& clip, const Label& label, Rgb colo
 
 void Win32Backend::present(const std::vector<PixelRect>& areas)
 {
-    for (const PixelRect& area : areas) {
-        RECT rect = toRect(area);
-        InvalidateRect(window_, &rect, FALSE);
-    }
-    UpdateWindow(window_);
+    // Copied straight to the window rather than invalidated: a paint message
+    // per tick would cost an update region and a message round trip for the
+    // same copy. The window system still clips to what is visible, and sends
+    // WM_PAINT for what it uncovers later.
+    for (const PixelRect& area : areas)
+        BitBlt(windowDc_, area.x, area.y, area.width, area.height, bufferDc_, area.x, area.y, SRCCOPY);
+    // Nothing of the tick waits in the thread's drawing batch until the
+    // next message arrives.
+    GdiFlush();
 }
 
 void Win32Backend::copyToScreen()
@@ -387,6 +395,7 @@ LRESULT Win32Backend::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCDESTROY: {
         HWND window = std::exchange(window_, nullptr);
+        windowDc_ = nullptr;
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         return DefWindowProcW(window, message, wParam, lParam);
     }

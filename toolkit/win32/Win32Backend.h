@@ -56,6 +56,7 @@ private:
     bool comReady_ = false;
     bool timerResolutionRaised_ = false;
     HWND window_ = nullptr;
+    HDC windowDc_ = nullptr;  // the window's own, for its life
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     std::map<const Label*, LabelLook> labels_;
