@@ -222,7 +222,11 @@ void Win32Backend::releaseBackBuffer()
 
 std::vector<RawEvent> Win32Backend::waitForEvents(std::optional<Clock::time_point> deadline)
 {
-    for (;;) {
+    // The wait comes first: it also ends at once for messages already
+    // queued (MWMO_INPUTAVAILABLE), so a tick on which nothing arrived asks
+    // the window system for no message it does not have.
+    while (MsgWaitForMultipleObjectsEx(0, nullptr, waitMilliseconds(deadline), QS_ALLINPUT,
+                                       MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0) {
         MSG message{};
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) {
@@ -236,12 +240,8 @@ std::vector<RawEvent> Win32Backend::waitForEvents(std::optional<Clock::time_poin
             std::rethrow_exception(std::exchange(pending_, nullptr));
         if (!events_.empty())
             return std::exchange(events_, {});
-        DWORD wait = waitMilliseconds(deadline);
-        if (wait == 0)
-            return {};
-        if (MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT)
-            return {};
     }
+    return {};
 }
 
 void Win32Backend::setCursor(Bytes cursorFile)
