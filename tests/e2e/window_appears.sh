@@ -34,6 +34,6 @@ xprop -id "$card_window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 
 xdotool windowactivate --sync "$card_window"
 xdotool key alt+F4
 wait_card_exit 5 || fail "the card did not end when its window was closed"
-[[ $card_status -eq 0 ]] || fail "closing the window ended the card with status $card_status"
+[[ $card_status -eq 0 ]] || fail "closing the window ended the card with status $card_status: $(cat "$workdir/card.err")"
 [[ ! -s "$workdir/card.err" ]] || fail "unexpected output on stderr: $(cat "$workdir/card.err")"
 echo "window_appears: ok"

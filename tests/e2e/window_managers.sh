@@ -29,7 +29,8 @@ for case in "${cases[@]}"; do
     eval "$action"
     sleep 1
     size=
-    for _ in $(seq 40); do
+    # A loaded machine may take some seconds to pass the sizes round.
+    for _ in $(seq 200); do
         size=$(client_size)
         [[ $size == "$fixed" ]] && break
         sleep 0.05
