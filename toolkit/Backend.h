@@ -71,6 +71,20 @@ public:
     // deadline came first.
     virtual std::vector<RawEvent> waitForEvents(std::optional<Clock::time_point> deadline) = 0;
 
+    // How long a platform wait for a deadline should last: whole
+    // milliseconds rounded up, so that a deadline a fraction of a
+    // millisecond away never turns the wait into a spin; none without a
+    // deadline.
+    static std::optional<long> waitMilliseconds(std::optional<Clock::time_point> deadline)
+    {
+        if (!deadline)
+            return std::nullopt;
+        auto remaining = *deadline - Clock::now();
+        if (remaining <= Clock::duration::zero())
+            return 0;
+        return static_cast<long>(std::chrono::ceil<std::chrono::milliseconds>(remaining).count());
+    }
+
     // The mouse cursor over the client area: an embedded .cur file, or the
     // normal arrow when empty.
     virtual void setCursor(Bytes cursorFile) = 0;

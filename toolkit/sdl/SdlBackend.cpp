@@ -1,6 +1,5 @@
 #include "toolkit/sdl/SdlBackend.h"
 
-#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <optional>
@@ -30,19 +29,6 @@ namespace toolkit::sdl {
 namespace {
 
 constexpr int windowIconSize = 32;
-
-// How long to wait for events before the deadline: whole milliseconds
-// rounded up, so that a deadline a fraction of a millisecond away never
-// turns the wait into a spin; -1 waits for an event alone.
-int waitMilliseconds(std::optional<Backend::Clock::time_point> deadline)
-{
-    if (!deadline)
-        return -1;
-    auto remaining = *deadline - Backend::Clock::now();
-    if (remaining <= Backend::Clock::duration::zero())
-        return 0;
-    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(remaining).count());
-}
 
 Uint32 windowFlags(BorderStyle border)
 {
@@ -215,10 +201,10 @@ void SdlBackend::showWindow()
 std::vector<RawEvent> SdlBackend::waitForEvents(std::optional<Clock::time_point> deadline)
 {
     SDL_Event event;
-    int wait = waitMilliseconds(deadline);
-    bool got = wait < 0   ? SDL_WaitEvent(&event) == 1
-               : wait > 0 ? SDL_WaitEventTimeout(&event, wait) == 1
-                          : SDL_PollEvent(&event) == 1;
+    std::optional<long> wait = waitMilliseconds(deadline);
+    bool got = !wait      ? SDL_WaitEvent(&event) == 1
+               : *wait > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(*wait)) == 1
+                           : SDL_PollEvent(&event) == 1;
     std::vector<RawEvent> events;
     while (got) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)

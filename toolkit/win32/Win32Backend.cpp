@@ -4,7 +4,6 @@
 #include <objbase.h>
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "toolkit/Controls.h"
@@ -46,19 +45,6 @@ RECT toRect(const PixelRect& rect)
 int signedWord(LPARAM value, int shift)
 {
     return static_cast<short>((static_cast<DWORD_PTR>(value) >> shift) & 0xFFFF);
-}
-
-// How long to wait for messages before the deadline: whole milliseconds
-// rounded up, so that a deadline a fraction of a millisecond away never
-// turns the wait into a spin.
-DWORD waitMilliseconds(std::optional<Backend::Clock::time_point> deadline)
-{
-    if (!deadline)
-        return INFINITE;
-    auto remaining = *deadline - Backend::Clock::now();
-    if (remaining <= Backend::Clock::duration::zero())
-        return 0;
-    return static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(remaining).count());
 }
 
 HFONT createLabelFont(const FontRecord& record)
@@ -225,7 +211,12 @@ std::vector<RawEvent> Win32Backend::waitForEvents(std::optional<Clock::time_poin
     // The wait comes first: it also ends at once for messages already
     // queued (MWMO_INPUTAVAILABLE), so a tick on which nothing arrived asks
     // the window system for no message it does not have.
-    while (MsgWaitForMultipleObjectsEx(0, nullptr, waitMilliseconds(deadline), QS_ALLINPUT,
+    // Each wait is for the time left now, not at the first wait.
+    auto timeLeft = [&] {
+        std::optional<long> wait = waitMilliseconds(deadline);
+        return wait ? static_cast<DWORD>(*wait) : INFINITE;
+    };
+    while (MsgWaitForMultipleObjectsEx(0, nullptr, timeLeft(), QS_ALLINPUT,
                                        MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0) {
         MSG message{};
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
