@@ -79,23 +79,34 @@ GdiPicture::~GdiPicture()
     releasePixels();
 }
 
-HBITMAP GdiPicture::bitmap() const
+HDC GdiPicture::deviceContext() const
 {
-    if (!bitmap_) {
-        HBITMAP decoded = decodeJpeg(file_);
-        BITMAP info{};
-        GetObjectW(decoded, sizeof info, &info);
-        if (info.bmWidth != width() || std::abs(info.bmHeight) != height()) {
-            DeleteObject(decoded);
-            raiseError(ErrorCode::InvalidPicture, "decoded size differs from the frame header");
-        }
-        bitmap_ = decoded;
+    if (dc_)
+        return dc_;
+    HBITMAP decoded = decodeJpeg(file_);
+    BITMAP info{};
+    GetObjectW(decoded, sizeof info, &info);
+    if (info.bmWidth != width() || std::abs(info.bmHeight) != height()) {
+        DeleteObject(decoded);
+        raiseError(ErrorCode::InvalidPicture, "decoded size differs from the frame header");
     }
-    return bitmap_;
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) {
+        DeleteObject(decoded);
+        raiseError(ErrorCode::OutOfMemory);
+    }
+    bitmap_ = decoded;
+    dc_ = dc;
+    dcDefault_ = SelectObject(dc_, bitmap_);
+    return dc_;
 }
 
 void GdiPicture::releasePixels() const
 {
+    if (dc_) {
+        SelectObject(dc_, dcDefault_);
+        DeleteDC(std::exchange(dc_, nullptr));
+    }
     if (bitmap_)
         DeleteObject(std::exchange(bitmap_, nullptr));
 }

@@ -60,19 +60,6 @@ HFONT createLabelFont(const FontRecord& record)
     return font;
 }
 
-// Selects an object into a device context for one scope.
-class Selection {
-public:
-    Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-    ~Selection() { SelectObject(dc_, previous_); }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
 }  // namespace
 
 Win32Backend::Win32Backend()
@@ -185,25 +172,27 @@ void Win32Backend::makeBackBuffer(ClientSize size)
     releaseBackBuffer();
     HDC screen = GetDC(window_);
     bufferDc_ = CreateCompatibleDC(screen);
-    pictureDc_ = CreateCompatibleDC(screen);
     buffer_ = CreateCompatibleBitmap(screen, std::max(size.width, 1), std::max(size.height, 1));
     ReleaseDC(window_, screen);
-    if (!bufferDc_ || !pictureDc_ || !buffer_)
+    if (!bufferDc_ || !buffer_)
         raiseError(ErrorCode::OutOfMemory, "cannot make the window's back buffer");
     bufferDcDefault_ = SelectObject(bufferDc_, buffer_);
+    bufferDcFont_ = GetCurrentObject(bufferDc_, OBJ_FONT);
+    SetBkMode(bufferDc_, TRANSPARENT);
     bufferSize_ = size;
 }
 
 void Win32Backend::releaseBackBuffer()
 {
-    if (bufferDc_ && bufferDcDefault_)
+    if (bufferDc_) {
         SelectObject(bufferDc_, bufferDcDefault_);
-    for (HDC* dc : {&bufferDc_, &pictureDc_})
-        if (*dc)
-            DeleteDC(std::exchange(*dc, nullptr));
+        SelectObject(bufferDc_, bufferDcFont_);
+        DeleteDC(std::exchange(bufferDc_, nullptr));
+    }
     if (buffer_)
         DeleteObject(std::exchange(buffer_, nullptr));
     bufferDcDefault_ = nullptr;
+    bufferDcFont_ = nullptr;
 }
 
 std::vector<RawEvent> Win32Backend::waitForEvents(std::optional<Clock::time_point> deadline)
@@ -262,8 +251,8 @@ void Win32Backend::drawPicture(const PixelRect& clip, const Picture& picture, in
     PixelRect part = intersection(clip, {x, y, gdi.width(), gdi.height()});
     if (part.empty())
         return;
-    Selection selected(pictureDc_, gdi.bitmap());
-    BitBlt(bufferDc_, part.x, part.y, part.width, part.height, pictureDc_, part.x - x, part.y - y, SRCCOPY);
+    BitBlt(bufferDc_, part.x, part.y, part.width, part.height, gdi.deviceContext(), part.x - x, part.y - y,
+           SRCCOPY);
 }
 
 void Win32Backend::drawLabel(const PixelRect& clip, const Label& label, Rgb colour)
@@ -273,16 +262,18 @@ void Win32Backend::drawLabel(const PixelRect& clip, const Label& label, Rgb colo
     PixelRect visible = intersection(clip, place);
     if (visible.empty() || look.caption.empty())
         return;
-    SaveDC(bufferDc_);
-    IntersectClipRect(bufferDc_, visible.x, visible.y, visible.right(), visible.bottom());
-    SelectObject(bufferDc_, look.font);
-    SetBkMode(bufferDc_, TRANSPARENT);
+    // Selecting a font costs the window system a lookup of the user's font
+    // settings, so it is selected only when the last label drawn had
+    // another; saving and restoring the context would select it twice.
+    if (GetCurrentObject(bufferDc_, OBJ_FONT) != look.font)
+        SelectObject(bufferDc_, look.font);
     SetTextColor(bufferDc_, colourRef(colour));
+    IntersectClipRect(bufferDc_, visible.x, visible.y, visible.right(), visible.bottom());
     RECT box = toRect(place);
     // DrawText clips to the box; the caption carries no access-key marker.
     DrawTextW(bufferDc_, look.caption.c_str(), static_cast<int>(look.caption.size()), &box,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    RestoreDC(bufferDc_, -1);
+    SelectClipRgn(bufferDc_, nullptr);
 }
 
 void Win32Backend::present(const std::vector<PixelRect>& areas)

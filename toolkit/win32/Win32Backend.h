@@ -62,13 +62,13 @@ private:
     std::map<const Label*, LabelLook> labels_;
     std::map<const std::uint8_t*, HCURSOR> cursors_;
     HCURSOR cursor_ = nullptr;  // null: the window's arrow
-    // The back buffer, selected into its own device context for its life,
-    // and a context that pictures are selected into to be copied from.
+    // The back buffer, selected into its own device context for its life;
+    // the context's own bitmap and font go back in before it is deleted.
     HDC bufferDc_ = nullptr;
     HBITMAP buffer_ = nullptr;
     HGDIOBJ bufferDcDefault_ = nullptr;
+    HGDIOBJ bufferDcFont_ = nullptr;
     ClientSize bufferSize_;
-    HDC pictureDc_ = nullptr;
     // What the window procedure translated, until waitForEvents hands it on.
     std::vector<RawEvent> events_;
     // An exception may not unwind through the window system's frames, so
