@@ -2,13 +2,16 @@
 # The measuring part of bench/wine_load.sh, run inside the Debian 12 system
 # of its route, in a copy of the tree's layout (see wine32_checks.sh) with
 # LUMARET.exe, toolkit/sdl/lumaret, bench/lumaret-framecounter and the number
-# of seconds in the file seconds.
+# of seconds in the file seconds. bench/wine64_load.sh runs it on this
+# machine with LUMARET_WINE naming 64-bit Wine's loader.
 : "${LUMARET_SOURCE_DIR:?set by wine_load.sh}"
 source "$LUMARET_SOURCE_DIR/tests/e2e/xsession.bash"
 
 payload=$LUMARET_SOURCE_DIR
 seconds=$(cat "$payload/seconds")
 card_start_seconds=180
+wine=${LUMARET_WINE:-wine}
+windows_name=${LUMARET_WINE_NAME:-LUMARET.exe (32-bit Wine)}
 
 export WINEPREFIX=$workdir/wineprefix
 export WINEDEBUG=-all
@@ -20,11 +23,18 @@ trap 'timeout 20 wineserver -k 2>/dev/null || true; cleanup' EXIT
 start_x
 start_window_manager
 windows_display=$DISPLAY
-timeout 600 wine wineboot -i >"$workdir/wineboot.log" 2>&1 \
+timeout 600 "$wine" wineboot -i >"$workdir/wineboot.log" 2>&1 \
     || { cat "$workdir/wineboot.log" >&2; fail "wineboot could not make the prefix"; }
-start_card wine "$payload/LUMARET.exe"
+start_card "$wine" "$payload/LUMARET.exe"
 windows_pid=$card_pid
-wineserver_pid=$(pgrep wineserver | head -1) || fail "no wineserver runs"
+# The wineserver of this prefix: on a developer's machine others may run.
+wineserver_pid=
+for pid in $(pgrep wineserver); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+        wineserver_pid=$pid
+    fi
+done
+[ -n "$wineserver_pid" ] || fail "no wineserver runs for $WINEPREFIX"
 
 start_x
 start_window_manager
@@ -60,7 +70,7 @@ ticks() {
         }' "$1"
 }
 
-printf '%-10s %-46s %-46s\n' "over ${seconds} s" "LUMARET.exe (32-bit Wine)" "Linux card (SDL)"
+printf '%-10s %-46s %-46s\n' "over ${seconds} s" "$windows_name" "Linux card (SDL)"
 printf '%-10s %-46s %-46s\n' ticks "$(ticks "$workdir/windows.frames")" "$(ticks "$workdir/linux.frames")"
 printf '%-10s %-46s %-46s\n' cpu "$(cpu "$windows_pid"), wineserver $(cpu "$wineserver_pid")" "$(cpu "$linux_pid")"
 printf '%-10s %-46s %-46s\n' "peak rss" "$(peak "$windows_pid")" "$(peak "$linux_pid")"

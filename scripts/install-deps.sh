@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages LUMARET needs to build, run and test.
-# Usage: scripts/install-deps.sh [run|package|test]   (default: test)
+# Usage: scripts/install-deps.sh [run|package|test|bench]   (default: test)
 #   run      build and start the card
 #   package  also build its Debian package (cpack -G DEB)
 #   test     also run every test
+#   bench    also run bench/wine64_load.sh
 set -euo pipefail
 what=${1:-test}
 if [ "$(id -u)" -ne 0 ]; then
@@ -32,12 +33,17 @@ test_packages=(
     libxdamage-dev
     fonttools fluxbox twm wmctrl weston
 )
+# A 64-bit build of the Windows card and the Wine that runs it natively.
+bench_packages=(
+    wine64 g++-mingw-w64-x86-64
+)
 
 case "$what" in
     run) packages=("${run_packages[@]}") ;;
     package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+    bench) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
+    *) echo "usage: $0 [run|package|test|bench]" >&2; exit 2 ;;
 esac
 
 missing=()
