@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "support/EmptySplit.h"
 #include "support/RuntimeErrors.h"
 #include "tables/WorldTables.h"
 #include "toolkit/RuntimeError.h"
 
 using testing_support::errorOf;
+using testing_support::madeNoRecord;
 using toolkit::ErrorCode;
 using toolkit::Text;
 
@@ -169,15 +171,7 @@ TEST_F(SplitFixture, WithNoLinesItMakesNoRecord)
 {
     tables->SplitCountryLines();
 
-    EXPECT_EQ(tables->countryCount, 0);
-    EXPECT_EQ(tables->recNo, 1);
-    EXPECT_EQ(tables->lineNo, 612);
-    EXPECT_EQ(tables->sep1, 0);
-    EXPECT_EQ(tables->sep2, 0);
-    EXPECT_EQ(tables->sep3, 0);
-    EXPECT_EQ(tables->sep4, 0);
-    for (long index = 1; index <= 1000; ++index)
-        ASSERT_TRUE(untouched(tables->countries(index))) << "record " << index;
+    EXPECT_TRUE(madeNoRecord(*tables));
 }
 
 TEST_F(SplitFixture, SpacesOnlyAreBlankButATabIsNot)

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "support/EmptySplit.h"
 #include "support/RuntimeErrors.h"
 #include "tables/TablesDump.h"
 #include "tables/WorldTables.h"
 #include "toolkit/RuntimeError.h"
 
 using testing_support::errorOf;
+using testing_support::madeNoRecord;
 using toolkit::ErrorCode;
 using toolkit::Text;
 
@@ -284,15 +286,7 @@ TEST(WorldTables, LoadTablesOnAFreshRunLeavesTheRecordsUntouched)
     auto tables = std::make_unique<WorldTables>();
     tables->LoadTables();
 
-    EXPECT_EQ(tables->countryCount, 0);
-    EXPECT_EQ(tables->recNo, 1);
-    EXPECT_EQ(tables->lineNo, 612);
-    EXPECT_EQ(tables->sep1, 0);
-    EXPECT_EQ(tables->sep2, 0);
-    EXPECT_EQ(tables->sep3, 0);
-    EXPECT_EQ(tables->sep4, 0);
-    for (long index = 1; index <= 1000; ++index)
-        ASSERT_TRUE(tables->countries(index) == CountryRec()) << "record " << index;
+    EXPECT_TRUE(madeNoRecord(*tables));
     for (long index = 1; index <= 235; ++index)
         ASSERT_FALSE(tables->countryLines(index).empty()) << index;
     EXPECT_EQ(tables->dayNamesEn(7), u"Saturday");
