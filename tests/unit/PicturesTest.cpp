@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <span>
 #include <string>
@@ -239,6 +240,18 @@ TEST_P(PictureStructure, EndsWithEoiExactlyAtTheEnd)
     EXPECT_EQ(bytes[bytes.size() - 2], 0xFF);
     EXPECT_EQ(bytes[bytes.size() - 1], markerEoi);
 }
+
+}  // namespace
+
+// Test names and failures show the file, not the table row's bytes.
+namespace assets {
+void PrintTo(const Picture& p, std::ostream* out)
+{
+    *out << p.file;
+}
+}  // namespace assets
+
+namespace {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureStructure, ::testing::ValuesIn(pictureCases()),
                          [](const ::testing::TestParamInfo<assets::Picture>& info) { return caseName(info.param); });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using toolkit::PixelRect;
 using toolkit::sdl::placeWindow;
 
@@ -14,6 +16,11 @@ struct PlacementCase {
     int expectedX;
     int expectedY;
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class WindowPlacement : public testing::TestWithParam<PlacementCase> {};
 
