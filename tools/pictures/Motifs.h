@@ -26,6 +26,9 @@ void snowfall(Canvas& c, int count, double rMin, double rMax, double alphaMax, d
 void bokeh(Canvas& c, int count, std::initializer_list<Rgb> palette, double rMin, double rMax, double alpha,
            double yMin = 0, double yMax = -1);
 
+// A small full moon far off in a night sky, with its halo.
+void moon(cairo_t* cr, double x, double y, double r, double halo, Rgb haloColour);
+
 void vignette(Canvas& c, double strength, double inner = 0.45);
 
 // A thin double gold rule inside the picture's edge, like a printed card.

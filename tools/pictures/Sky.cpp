@@ -90,6 +90,14 @@ void bokeh(Canvas& c, int count, std::initializer_list<Rgb> palette, double rMin
     });
 }
 
+void moon(cairo_t* cr, double x, double y, double r, double halo, Rgb haloColour)
+{
+    glow(cr, x, y, halo, haloColour, 0.4);
+    cairo_arc(cr, x, y, r, 0, 2 * pi);
+    source(cr, radial(x - 8, y - 8, 2, x, y, r, {{0, hex(0xfffdf0)}, {1, hex(0xe4dcc0)}}));
+    cairo_fill(cr);
+}
+
 void vignette(Canvas& c, double strength, double inner)
 {
     const double cx = c.w / 2, cy = c.h / 2;

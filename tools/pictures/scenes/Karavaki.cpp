@@ -197,10 +197,7 @@ struct Karavaki : Scene {
     {
         fillSky(c, {{0, hex(0x040a22)}, {0.5, hex(0x12204e)}, {0.85, hex(0x2c3470)}, {1, hex(0x4a3a78)}}, water);
         starfield(c, 260, water * 0.8);
-        glow(cr, mx, my, 150, hex(0x9ab0e8), 0.4);
-        cairo_arc(cr, mx, my, 24, 0, 2 * pi);
-        source(cr, radial(mx - 8, my - 8, 2, mx, my, 24, {{0, hex(0xfffdf0)}, {1, hex(0xe4dcc0)}}));
-        cairo_fill(cr);
+        moon(cr, mx, my, 24, 150, hex(0x9ab0e8));
     }
 
     // The island: a hill with its white houses, churches and lit windows.

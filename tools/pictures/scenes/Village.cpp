@@ -164,10 +164,7 @@ struct Village : Scene {
     {
         fillSky(c, {{0, hex(0x040a20)}, {0.4, hex(0x0e1c48)}, {0.75, hex(0x26306a)}, {1, hex(0x3a3a78)}}, h * 0.6);
         starfield(c, 260, h * 0.55);
-        glow(cr, mx, my, 140, hex(0xa0b4e8), 0.4);
-        cairo_arc(cr, mx, my, 26, 0, 2 * pi);
-        source(cr, radial(mx - 8, my - 8, 2, mx, my, 26, {{0, hex(0xfffdf0)}, {1, hex(0xe4dcc0)}}));
-        cairo_fill(cr);
+        moon(cr, mx, my, 26, 140, hex(0xa0b4e8));
     }
 
     // Mountains behind the village.
