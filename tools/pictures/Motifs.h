@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <initializer_list>
+#include <span>
 
 #include "tools/pictures/Paint.h"
 
@@ -28,6 +29,14 @@ void bokeh(Canvas& c, int count, std::initializer_list<Rgb> palette, double rMin
 
 // A small full moon far off in a night sky, with its halo.
 void moon(cairo_t* cr, double x, double y, double r, double halo, Rgb haloColour);
+
+// A soft grey patch on a large moon's face, in pixels.
+struct Mare {
+    double x, y, r;
+};
+
+// The maria on the face of a moon centred on (x, y), kept inside its disk.
+void moonMaria(cairo_t* cr, double x, double y, double r, std::span<const Mare> maria, Rgb tint, double alpha);
 
 void vignette(Canvas& c, double strength, double inner = 0.45);
 

@@ -98,6 +98,19 @@ void moon(cairo_t* cr, double x, double y, double r, double halo, Rgb haloColour
     cairo_fill(cr);
 }
 
+void moonMaria(cairo_t* cr, double x, double y, double r, std::span<const Mare> maria, Rgb tint, double alpha)
+{
+    cairo_save(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * pi);
+    cairo_clip(cr);
+    for (const Mare& m : maria) {
+        source(cr, radial(m.x, m.y, 0, m.x, m.y, m.r, {{0, tint, alpha}, {1, tint, 0}}));
+        cairo_arc(cr, m.x, m.y, m.r, 0, 2 * pi);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
 void vignette(Canvas& c, double strength, double inner)
 {
     const double cx = c.w / 2, cy = c.h / 2;

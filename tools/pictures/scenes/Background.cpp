@@ -92,17 +92,11 @@ struct Background : Scene {
         cairo_arc(cr, mx, my, mr, 0, 2 * pi);
         source(cr, radial(mx - mr * 0.3, my - mr * 0.3, mr * 0.1, mx, my, mr, {{0, hex(0xfffdf2)}, {0.7, hex(0xf3ead0)}, {1, hex(0xd8cca8)}}));
         cairo_fill(cr);
-        cairo_save(cr);
-        cairo_arc(cr, mx, my, mr, 0, 2 * pi);
-        cairo_clip(cr);
-        const double maria[][3] = {{-0.3, -0.2, 0.32}, {0.25, -0.35, 0.22}, {0.1, 0.25, 0.3}, {-0.35, 0.35, 0.16}, {0.45, 0.1, 0.14}};
-        for (const auto& m : maria) {
-            const double x = mx + m[0] * mr, y = my + m[1] * mr, r = m[2] * mr;
-            source(cr, radial(x, y, 0, x, y, r, {{0, hex(0xa8a08a), 0.45}, {1, hex(0xa8a08a), 0}}));
-            cairo_arc(cr, x, y, r, 0, 2 * pi);
-            cairo_fill(cr);
-        }
-        cairo_restore(cr);
+        // The maria, as fractions of the moon's radius from its centre.
+        const double spots[][3] = {{-0.3, -0.2, 0.32}, {0.25, -0.35, 0.22}, {0.1, 0.25, 0.3}, {-0.35, 0.35, 0.16}, {0.45, 0.1, 0.14}};
+        std::vector<Mare> maria;
+        for (const auto& m : spots) maria.push_back({mx + m[0] * mr, my + m[1] * mr, m[2] * mr});
+        moonMaria(cr, mx, my, mr, maria, hex(0xa8a08a), 0.45);
     }
 
     // Three ranges of snowy hills, the nearest darkest.

@@ -141,17 +141,12 @@ struct Sleigh : Scene {
         cairo_arc(cr, mx, my, mr, 0, 2 * pi);
         source(cr, radial(mx - mr * 0.25, my - mr * 0.25, mr * 0.1, mx, my, mr, {{0, hex(0xfffcee)}, {0.75, hex(0xf4ecd4)}, {1, hex(0xe0d4b4)}}));
         cairo_fill(cr);
-        cairo_save(cr);
-        cairo_arc(cr, mx, my, mr, 0, 2 * pi);
-        cairo_clip(cr);
+        std::vector<Mare> maria;
         for (int i = 0; i < 14; ++i) {
             const double a = c.rng.uniform() * 2 * pi, d = std::sqrt(c.rng.uniform()) * mr * 0.85;
-            const double x = mx + std::cos(a) * d, y = my + std::sin(a) * d, r = c.rng.range(8, 34);
-            source(cr, radial(x, y, 0, x, y, r, {{0, hex(0xb0a890), 0.5}, {1, hex(0xb0a890), 0}}));
-            cairo_arc(cr, x, y, r, 0, 2 * pi);
-            cairo_fill(cr);
+            maria.push_back({mx + std::cos(a) * d, my + std::sin(a) * d, c.rng.range(8, 34)});
         }
-        cairo_restore(cr);
+        moonMaria(cr, mx, my, mr, maria, hex(0xb0a890), 0.5);
     }
 
     // Snowy hills, firs and a cottage below.
