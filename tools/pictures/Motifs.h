@@ -1,7 +1,7 @@
 #pragma once
 
 // What the scenes share: skies, stars, snow and hills (Sky.cpp), and the
-// festive things drawn in several of them (Ornaments.cpp).
+// festive things and lamps drawn in several of them (Ornaments.cpp).
 
 #include <cairo.h>
 
@@ -77,6 +77,17 @@ void pineSilhouette(Canvas& c, double x, double baseY, double height, Rgb body, 
 
 // A candle flame with its halo, its foot at (x, y), leaning by lean.
 void flame(cairo_t* cr, double x, double y, double hgt, double lean);
+
+// How a street lamp looks: its iron post's colour, height and width, and
+// its lamp, lit, at head above the foot of the post.
+struct Lamp {
+    Rgb iron;
+    double height, width;
+    double head, bulb, halo, haloAlpha;
+};
+
+// A street lamp standing at (x, foot).
+void streetLamp(cairo_t* cr, double x, double foot, const Lamp& lamp);
 
 // A pine cone of overlapping scales, centred on (x, y) along angle.
 void pineCone(cairo_t* cr, double x, double y, double len, double angle);

@@ -399,6 +399,19 @@ void flame(cairo_t* cr, double x, double y, double hgt, double lean)
     cairo_fill(cr);
 }
 
+void streetLamp(cairo_t* cr, double x, double foot, const Lamp& lamp)
+{
+    cairo_move_to(cr, x, foot);
+    cairo_line_to(cr, x, foot - lamp.height);
+    color(cr, lamp.iron);
+    cairo_set_line_width(cr, lamp.width);
+    cairo_stroke(cr);
+    glow(cr, x, foot - lamp.head, lamp.halo, hex(0xffb050), lamp.haloAlpha);
+    color(cr, hex(0xfff0c0));
+    cairo_arc(cr, x, foot - lamp.head, lamp.bulb, 0, 2 * pi);
+    cairo_fill(cr);
+}
+
 void pineCone(cairo_t* cr, double x, double y, double len, double angle)
 {
     cairo_save(cr);

@@ -279,18 +279,8 @@ struct Karavaki : Scene {
         cairo_rectangle(cr, 0, water - 10, w, 10);
         source(cr, linear(0, water - 10, 0, water, {{0, hex(0x6a6078)}, {1, hex(0x2a2438)}}));
         cairo_fill(cr);
-        for (int i = 0; i < 12; ++i) {
-            const double x = 20 + i * (w - 40) / 11.0;
-            cairo_move_to(cr, x, water - 10);
-            cairo_line_to(cr, x, water - 34);
-            color(cr, hex(0x101018));
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
-            glow(cr, x, water - 36, 28, hex(0xffb050), 0.7);
-            color(cr, hex(0xfff0c0));
-            cairo_arc(cr, x, water - 36, 2.4, 0, 2 * pi);
-            cairo_fill(cr);
-        }
+        const Lamp lamp{.iron = hex(0x101018), .height = 24, .width = 1.6, .head = 26, .bulb = 2.4, .halo = 28, .haloAlpha = 0.7};
+        for (int i = 0; i < 12; ++i) streetLamp(cr, 20 + i * (w - 40) / 11.0, water - 10, lamp);
     }
 
     // The sea, with the lights of the quay drawn out into long reflections.

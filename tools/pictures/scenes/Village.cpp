@@ -264,15 +264,7 @@ struct Village : Scene {
     {
         const double firs[][3] = {{0.04, 0.8, 110}, {0.72, 0.86, 90}, {0.98, 0.95, 130}, {0.62, 0.68, 60}};
         for (const auto& f : firs) pineSilhouette(c, f[0] * w, f[1] * h, f[2], hex(0x12321e), 0.85);
-        cairo_move_to(cr, lx, lg);
-        cairo_line_to(cr, lx, lg - 90);
-        color(cr, hex(0x14141c));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        glow(cr, lx, lg - 94, 70, hex(0xffb050), 0.6);
-        color(cr, hex(0xfff0c0));
-        cairo_arc(cr, lx, lg - 94, 5, 0, 2 * pi);
-        cairo_fill(cr);
+        streetLamp(cr, lx, lg, {.iron = hex(0x14141c), .height = 90, .width = 3, .head = 94, .bulb = 5, .halo = 70, .haloAlpha = 0.6});
     }
 
     // Footprints along a path.
