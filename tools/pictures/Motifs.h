@@ -48,6 +48,11 @@ void cardBorder(Canvas& c, double inset, double alpha = 0.9);
 void hillPath(Canvas& c, double baseY, double amp, double phase, int waves);
 double hillY(Canvas& c, double x, double baseY, double amp, double phase, int waves);
 
+// The ground in front, filled down to the bottom: its edge is one gentle
+// curve from the left side at yLeft to the right side at yRight, drawn
+// towards y1 and y2 on the way.
+void groundPath(Canvas& c, double yLeft, double y1, double y2, double yRight);
+
 // Glints on snow catching the light.
 void snowGlints(Canvas& c, int count, double yMin, double yMax, double alpha);
 

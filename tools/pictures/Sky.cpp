@@ -154,6 +154,16 @@ double hillY(Canvas& c, double x, double baseY, double amp, double phase, int wa
                           std::sin(t * pi * waves * 5.1 + phase * 0.3) * 0.08);
 }
 
+void groundPath(Canvas& c, double yLeft, double y1, double y2, double yRight)
+{
+    cairo_t* cr = c.cr;
+    cairo_move_to(cr, 0, yLeft);
+    cairo_curve_to(cr, c.w * 0.3, y1, c.w * 0.7, y2, c.w, yRight);
+    cairo_line_to(cr, c.w, c.h);
+    cairo_line_to(cr, 0, c.h);
+    cairo_close_path(cr);
+}
+
 void snowGlints(Canvas& c, int count, double yMin, double yMax, double alpha)
 {
     for (int i = 0; i < count; ++i) {

@@ -147,11 +147,7 @@ struct Gingerbread : Scene {
     // The cake board with its icing snow.
     void board()
     {
-        cairo_move_to(cr, 0, ground - 6);
-        cairo_curve_to(cr, w * 0.3, ground - 16, w * 0.7, ground - 2, w, ground - 12);
-        cairo_line_to(cr, w, h);
-        cairo_line_to(cr, 0, h);
-        cairo_close_path(cr);
+        groundPath(c, ground - 6, ground - 16, ground - 2, ground - 12);
         source(cr, linear(0, ground - 16, 0, h, {{0, hex(0xffffff)}, {0.6, hex(0xe0e4f0)}, {1, hex(0xa8b0cc)}}));
         cairo_fill(cr);
 

@@ -67,11 +67,7 @@ struct Pomegranate : Scene {
     // A gold cloth under the fruit.
     void cloth()
     {
-        cairo_move_to(cr, 0, table);
-        cairo_curve_to(cr, w * 0.3, table - 8, w * 0.7, table + 6, w, table - 4);
-        cairo_line_to(cr, w, h);
-        cairo_line_to(cr, 0, h);
-        cairo_close_path(cr);
+        groundPath(c, table, table - 8, table + 6, table - 4);
         source(cr, linear(0, table, 0, h, {{0, hex(0x8a5a18)}, {0.4, hex(0x4a2c08)}, {1, hex(0x1a0c02)}}));
         cairo_fill(cr);
     }

@@ -89,11 +89,7 @@ struct Snowman : Scene {
     // The snowman's own hill.
     void ground()
     {
-        cairo_move_to(cr, 0, h * 0.8);
-        cairo_curve_to(cr, w * 0.3, h * 0.74, w * 0.7, h * 0.76, w, h * 0.79);
-        cairo_line_to(cr, w, h);
-        cairo_line_to(cr, 0, h);
-        cairo_close_path(cr);
+        groundPath(c, h * 0.8, h * 0.74, h * 0.76, h * 0.79);
         source(cr, linear(0, h * 0.74, 0, h, {{0, hex(0xf4f0f8)}, {0.4, hex(0xd0d6ee)}, {1, hex(0x8a98c8)}}));
         cairo_fill(cr);
         snowGlints(c, 220, h * 0.76, h, 0.9);

@@ -93,11 +93,7 @@ struct Tree : Scene {
     // The snowy square.
     void square()
     {
-        cairo_move_to(cr, 0, horizon);
-        cairo_curve_to(cr, w * 0.3, horizon - 6, w * 0.7, horizon - 6, w, horizon);
-        cairo_line_to(cr, w, h);
-        cairo_line_to(cr, 0, h);
-        cairo_close_path(cr);
+        groundPath(c, horizon, horizon - 6, horizon - 6, horizon);
         source(cr, linear(0, horizon, 0, h, {{0, hex(0xb8c6e2)}, {0.5, hex(0x8496c4)}, {1, hex(0x3a4678)}}));
         cairo_fill(cr);
         glow(cr, cx, h * 0.8, w * 0.55, hex(0xffb060), 0.45);

@@ -206,11 +206,7 @@ struct Village : Scene {
     // The village slope.
     void slope()
     {
-        cairo_move_to(cr, 0, h * 0.62);
-        cairo_curve_to(cr, w * 0.3, h * 0.56, w * 0.7, h * 0.62, w, h * 0.6);
-        cairo_line_to(cr, w, h);
-        cairo_line_to(cr, 0, h);
-        cairo_close_path(cr);
+        groundPath(c, h * 0.62, h * 0.56, h * 0.62, h * 0.6);
         source(cr, linear(0, h * 0.56, 0, h, {{0, hex(0xc8d2ec)}, {0.5, hex(0x9aa8d4)}, {1, hex(0x5a6aa0)}}));
         cairo_fill(cr);
     }

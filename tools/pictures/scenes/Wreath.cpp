@@ -159,11 +159,7 @@ struct Wreath : Scene {
     // Snow on the doorstep.
     void doorstep()
     {
-        cairo_move_to(cr, 0, h * 0.94);
-        cairo_curve_to(cr, w * 0.3, h * 0.9, w * 0.7, h * 0.93, w, h * 0.91);
-        cairo_line_to(cr, w, h);
-        cairo_line_to(cr, 0, h);
-        cairo_close_path(cr);
+        groundPath(c, h * 0.94, h * 0.9, h * 0.93, h * 0.91);
         source(cr, linear(0, h * 0.9, 0, h, {{0, hex(0xffffff)}, {1, hex(0xb8c4e0)}}));
         cairo_fill(cr);
     }
