@@ -97,6 +97,14 @@ void streetLamp(cairo_t* cr, double x, double foot, const Lamp& lamp);
 // A pine cone of overlapping scales, centred on (x, y) along angle.
 void pineCone(cairo_t* cr, double x, double y, double len, double angle);
 
+// A small pine cone lying on its side, seen from afar: a wavering row of
+// scales along x, each an ellipse of rx by ry turned by tilt.
+struct LyingCone {
+    int scales;
+    double length, waver, rx, ry, tilt;
+};
+void lyingCone(cairo_t* cr, double x, double y, const LyingCone& cone);
+
 // The crown of a pomegranate: the calyx's short tube and pointed sepals.
 void pomegranateCrown(cairo_t* cr, double cx, double top, double r);
 

@@ -431,6 +431,17 @@ void pineCone(cairo_t* cr, double x, double y, double len, double angle)
     cairo_restore(cr);
 }
 
+void lyingCone(cairo_t* cr, double x, double y, const LyingCone& cone)
+{
+    for (int i = 0; i < cone.scales; ++i) {
+        const double t = i / static_cast<double>(cone.scales - 1);
+        const double px = x + (t - 0.5) * cone.length, py = y + std::sin(i * 2.4) * cone.waver;
+        ellipsePath(cr, px, py, cone.rx, cone.ry, cone.tilt);
+        source(cr, radial(px - 1, py - 1, 0, px, py, cone.rx, {{0, hex(0x9a6434)}, {1, hex(0x3a1c0a)}}));
+        cairo_fill(cr);
+    }
+}
+
 void pomegranateCrown(cairo_t* cr, double cx, double top, double r)
 {
     // The calyx: a short tube ending in pointed sepals.

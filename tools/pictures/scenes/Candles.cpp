@@ -157,13 +157,7 @@ struct Candles : Scene {
     {
         for (int k = 0; k < 2; ++k) {
             const double x = k == 0 ? w * 0.27 : w * 0.64, y = h * 0.955;
-            for (int i = 0; i < 18; ++i) {
-                const double t = i / 17.0;
-                const double px = x + (t - 0.5) * 34, py = y + std::sin(i * 2.4) * 6;
-                ellipsePath(cr, px, py, 5, 4, 0.3);
-                source(cr, radial(px - 1, py - 1, 0, px, py, 5, {{0, hex(0x9a6434)}, {1, hex(0x3a1c0a)}}));
-                cairo_fill(cr);
-            }
+            lyingCone(cr, x, y, {.scales = 18, .length = 34, .waver = 6, .rx = 5, .ry = 4, .tilt = 0.3});
         }
     }
 };

@@ -196,13 +196,7 @@ struct Lantern : Scene {
         hollySprig(cr, w * 0.3, h * 0.86, 0.6, -0.2);
         for (int k = 0; k < 2; ++k) {
             const double x = k == 0 ? w * 0.82 : w * 0.12, y = k == 0 ? h * 0.9 : h * 0.93;
-            for (int i = 0; i < 16; ++i) {
-                const double t = i / 15.0;
-                const double px = x + (t - 0.5) * 30, py = y + std::sin(i * 2.4) * 5;
-                ellipsePath(cr, px, py, 4.5, 3.5, 0.4);
-                source(cr, radial(px - 1, py - 1, 0, px, py, 4.5, {{0, hex(0x9a6434)}, {1, hex(0x3a1c0a)}}));
-                cairo_fill(cr);
-            }
+            lyingCone(cr, x, y, {.scales = 16, .length = 30, .waver = 5, .rx = 4.5, .ry = 3.5, .tilt = 0.4});
         }
         snowGlints(c, 200, ground, h, 0.9);
     }
