@@ -295,6 +295,14 @@ void bow(cairo_t* cr, double cx, double cy, double s, Rgb base, double tilt)
     auto satin = [&](double x0, double x1) {
         return linear(x0, -20, x1, 20, {{0, darken(base, 0.45)}, {0.3, lighten(base, 0.35)}, {0.5, base}, {0.75, lighten(base, 0.15)}, {1, darken(base, 0.5)}});
     };
+    // Fills the current path with satin and edges it with a darker line.
+    auto satinPiece = [&](double x0, double x1, double edgeAlpha, double edgeWidth) {
+        source(cr, satin(x0, x1));
+        cairo_fill_preserve(cr);
+        color(cr, darken(base, 0.6), edgeAlpha);
+        cairo_set_line_width(cr, edgeWidth);
+        cairo_stroke(cr);
+    };
     // Tails.
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, side * 4, 4);
@@ -303,11 +311,7 @@ void bow(cairo_t* cr, double cx, double cy, double s, Rgb base, double tilt)
         cairo_line_to(cr, side * 36, 60);
         cairo_curve_to(cr, side * 26, 40, side * 28, 20, side * 10, 2);
         cairo_close_path(cr);
-        source(cr, satin(0, side * 34.0));
-        cairo_fill_preserve(cr);
-        color(cr, darken(base, 0.6), 0.5);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        satinPiece(0, side * 34.0, 0.5, 0.8);
     }
     // Loops.
     for (int side = -1; side <= 1; side += 2) {
@@ -315,11 +319,7 @@ void bow(cairo_t* cr, double cx, double cy, double s, Rgb base, double tilt)
         cairo_curve_to(cr, side * 18, -34, side * 52, -30, side * 50, -6);
         cairo_curve_to(cr, side * 48, 12, side * 20, 14, 0, 0);
         cairo_close_path(cr);
-        source(cr, satin(0, side * 50.0));
-        cairo_fill_preserve(cr);
-        color(cr, darken(base, 0.6), 0.6);
-        cairo_set_line_width(cr, 0.9);
-        cairo_stroke(cr);
+        satinPiece(0, side * 50.0, 0.6, 0.9);
         // The inside of the loop, in shadow.
         cairo_move_to(cr, side * 8, -3);
         cairo_curve_to(cr, side * 20, -20, side * 40, -18, side * 40, -6);
@@ -333,11 +333,7 @@ void bow(cairo_t* cr, double cx, double cy, double s, Rgb base, double tilt)
         cairo_stroke(cr);
     }
     roundedRect(cr, -8, -8, 16, 15, 4);
-    source(cr, satin(-8, 8));
-    cairo_fill_preserve(cr);
-    color(cr, darken(base, 0.6), 0.6);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    satinPiece(-8, 8, 0.6, 0.8);
     cairo_restore(cr);
 }
 
