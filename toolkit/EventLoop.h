@@ -17,12 +17,8 @@ class EventLoop {
 public:
     EventLoop(Backend& backend, Form& form);
 
-    // The loop's timers: the form's, and any single shots added here.
-    TimerScheduler& timers() { return scheduler_; }
-
-    // Opens and shows the window, then runs until it is closed or quit().
+    // Opens and shows the window, then runs until it is closed.
     void run();
-    void quit() { running_ = false; }
 
 private:
     void handle(const RawEvent& event);

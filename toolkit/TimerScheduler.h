@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -9,11 +8,10 @@ namespace toolkit {
 
 class Timer;
 
-// Paces the enabled timers of a form, and single-shot timers of the loop's
-// own. A repeating timer is scheduled from its last deadline, never from
-// when it happened to fire, and ticks that were missed are skipped rather
-// than fired in a burst. The loop that owns it sleeps until nextDeadline();
-// nothing here polls.
+// Paces the enabled timers of a form. A repeating timer is scheduled from
+// its last deadline, never from when it happened to fire, and ticks that
+// were missed are skipped rather than fired in a burst. The loop that owns
+// it sleeps until nextDeadline(); nothing here polls.
 class TimerScheduler {
 public:
     using Clock = std::chrono::steady_clock;
@@ -24,9 +22,6 @@ public:
 
     void add(Timer& timer, Clock::time_point now);
 
-    // Runs action once when the deadline has come.
-    void addSingleShot(Clock::time_point deadline, std::function<void()> action);
-
     std::optional<Clock::time_point> nextDeadline() const;
 
     // Raises every timer whose deadline has come, once each.
@@ -36,8 +31,8 @@ public:
 
 private:
     struct Entry {
-        std::function<void()> fire;
-        Clock::duration period;  // zero for a single shot
+        Timer* timer;
+        Clock::duration period;
         Clock::time_point deadline;
     };
     std::vector<Entry> entries_;

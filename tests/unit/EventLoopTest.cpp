@@ -1,6 +1,6 @@
 // The toolkit's loop driven through the headless back end: raw mouse
 // events in, control events, cursors and drawing calls out. Every run is
-// guarded by a single-shot watchdog on the loop's own clock.
+// guarded by a watchdog on the back end's manual clock.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/SyntheticForms.h"
+#include "support/WatchedBackend.h"
 #include "toolkit/EventLoop.h"
 #include "toolkit/Form.h"
 #include "toolkit/headless/HeadlessBackend.h"
@@ -69,14 +70,10 @@ public:
     void run()
     {
         toolkit::EventLoop loop(backend, *form);
-        loop.timers().addSingleShot(backend.now() + 60s, [&] {
-            ADD_FAILURE() << "watchdog: the loop was still running after a minute";
-            loop.quit();
-        });
         loop.run();
     }
 
-    toolkit::headless::HeadlessBackend backend;
+    testing_support::WatchedBackend backend;
     toolkit::FormDescription description;
     std::unique_ptr<toolkit::Form> form;
     std::vector<std::string> clicks;

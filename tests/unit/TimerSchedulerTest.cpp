@@ -87,21 +87,3 @@ TEST(TimerScheduler, NothingBeforeTheDeadlineAndNothingForDisabledTimers)
     empty.add(disabled.timer, start);
     EXPECT_FALSE(empty.nextDeadline());
 }
-
-TEST(TimerScheduler, ASingleShotFiresOnceAtItsDeadlineBesideTheRepeatingTimers)
-{
-    CountedTimer counted(1);
-    TimerScheduler scheduler;
-    scheduler.add(counted.timer, start);
-    int shots = 0;
-    scheduler.addSingleShot(start + 20ms, [&] { ++shots; });
-    scheduler.fireDue(start + 15625us);
-    EXPECT_EQ(shots, 0);
-    EXPECT_EQ(scheduler.nextDeadline(), start + 20ms);
-    scheduler.fireDue(start + 20ms);
-    EXPECT_EQ(shots, 1);
-    EXPECT_EQ(scheduler.nextDeadline(), start + 31250us);
-    scheduler.fireDue(start + 1s);
-    EXPECT_EQ(shots, 1);
-    EXPECT_EQ(counted.ticks, 2);
-}

@@ -11,11 +11,10 @@
 
 namespace testing_support {
 
-// The headless back end with a watchdog on its manual clock, for a whole
-// program run by runProgram, whose loop a test cannot reach to arm a timer
-// of its own. A program still running when the clock comes to the
-// watchdog's time fails the test and has its window closed, instead of
-// hanging or ending as if all were well.
+// The headless back end with a watchdog on its manual clock, for a test
+// that runs the loop or a whole program. A program still running when the
+// clock comes to the watchdog's time fails the test and has its window
+// closed, instead of hanging or ending as if all were well.
 class WatchedBackend : public toolkit::headless::HeadlessBackend {
 public:
     explicit WatchedBackend(Clock::duration watchdog = std::chrono::minutes(1))
