@@ -17,8 +17,7 @@ void EventLoop::run()
     // The first picture is composed before the window shows, so that it
     // never shows empty.
     form_.takeDamage();
-    ClientSize client = form_.clientSize();
-    form_.addDamage({0, 0, client.width, client.height});
+    damageWholeClient();
     repaint();
     backend_.showWindow();
 
@@ -54,12 +53,16 @@ void EventLoop::handle(const RawEvent& event)
     case RawEvent::Kind::CloseRequest:
         running_ = false;
         break;
-    case RawEvent::Kind::Expose: {
-        ClientSize client = form_.clientSize();
-        form_.addDamage({0, 0, client.width, client.height});
+    case RawEvent::Kind::Expose:
+        damageWholeClient();
         break;
     }
-    }
+}
+
+void EventLoop::damageWholeClient()
+{
+    ClientSize client = form_.clientSize();
+    form_.addDamage({0, 0, client.width, client.height});
 }
 
 void EventLoop::repaint()

@@ -22,6 +22,7 @@ public:
 
 private:
     void handle(const RawEvent& event);
+    void damageWholeClient();
     void repaint();
     void showCursorAt(int x, int y);
 
