@@ -170,10 +170,8 @@ void Win32Backend::showWindow()
 void Win32Backend::makeBackBuffer(ClientSize size)
 {
     releaseBackBuffer();
-    HDC screen = GetDC(window_);
-    bufferDc_ = CreateCompatibleDC(screen);
-    buffer_ = CreateCompatibleBitmap(screen, std::max(size.width, 1), std::max(size.height, 1));
-    ReleaseDC(window_, screen);
+    bufferDc_ = CreateCompatibleDC(windowDc_);
+    buffer_ = CreateCompatibleBitmap(windowDc_, std::max(size.width, 1), std::max(size.height, 1));
     if (!bufferDc_ || !buffer_)
         raiseError(ErrorCode::OutOfMemory, "cannot make the window's back buffer");
     bufferDcDefault_ = SelectObject(bufferDc_, buffer_);
