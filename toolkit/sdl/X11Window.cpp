@@ -118,9 +118,10 @@ std::optional<std::string> undrawableScreen()
     int depth = DefaultDepth(display, screen);
     int visualClass = DefaultVisual(display, screen)->c_class;
     XCloseDisplay(display);
-    if ((visualClass == TrueColor || visualClass == DirectColor) && depth >= 15)
+    bool trueColour = visualClass == TrueColor || visualClass == DirectColor;
+    if (trueColour && depth >= 15)
         return std::nullopt;
-    std::string kind = visualClass == TrueColor || visualClass == DirectColor ? "colour" : "palette colour";
+    std::string kind = trueColour ? "colour" : "palette colour";
     return "the screen has " + std::to_string(depth) + "-bit " + kind +
            "; the card needs true colour of 15 bits or more";
 }
