@@ -2,7 +2,7 @@
 # The measuring part of bench/wine_load.sh, run inside the Debian 12 system
 # of its route, in a copy of the tree's layout (see wine32_checks.sh) with
 # LUMARET.exe, toolkit/sdl/lumaret, bench/lumaret-framecounter and the number
-# of seconds in the file seconds. bench/wine64_load.sh runs it on this
+# of seconds in the file seconds. Its native64 route runs it on this
 # machine with LUMARET_WINE naming 64-bit Wine's loader.
 : "${LUMARET_SOURCE_DIR:?set by wine_load.sh}"
 source "$LUMARET_SOURCE_DIR/tests/e2e/xsession.bash"

@@ -4,7 +4,7 @@
 #   run      build and start the card
 #   package  also build its Debian package (cpack -G DEB)
 #   test     also run every test
-#   bench    also run bench/wine64_load.sh
+#   bench    also run bench/wine_load.sh on its native64 route
 set -euo pipefail
 what=${1:-test}
 if [ "$(id -u)" -ne 0 ]; then

@@ -43,15 +43,18 @@ pick_route() {
     fi
 }
 
-# Cross-builds the 32-bit LUMARET.exe and lumaret-probe.exe into win_build,
-# the build directory that windows.build_and_check uses too.
+# Cross-builds LUMARET.exe and lumaret-probe.exe into win_build: for 32-bit
+# Windows into the build directory that windows.build_and_check uses too,
+# or, given x86_64, for 64-bit Windows (bench/wine_load.sh's native route).
 build_windows_programs() {
+    local arch=${1:-i686}
     win_build=$LUMARET_BUILD_DIR/win
+    [ "$arch" = i686 ] || win_build=$LUMARET_BUILD_DIR/win-$arch
     cmake -S "$LUMARET_SOURCE_DIR" -B "$win_build" \
-        -DCMAKE_TOOLCHAIN_FILE="$LUMARET_SOURCE_DIR/cmake/mingw-w64-i686.cmake" >"$workdir/configure.log" 2>&1 \
-        || { cat "$workdir/configure.log" >&2; fail "configuring the 32-bit Windows build failed"; }
+        -DCMAKE_TOOLCHAIN_FILE="$LUMARET_SOURCE_DIR/cmake/mingw-w64-$arch.cmake" >"$workdir/configure.log" 2>&1 \
+        || { cat "$workdir/configure.log" >&2; fail "configuring the $arch Windows build failed"; }
     cmake --build "$win_build" --parallel >"$workdir/build.log" 2>&1 \
-        || { cat "$workdir/build.log" >&2; fail "building the 32-bit Windows programs failed"; }
+        || { cat "$workdir/build.log" >&2; fail "building the $arch Windows programs failed"; }
 }
 
 # Makes (or reuses) the route's Debian 12 system; a test and a benchmark
@@ -63,8 +66,8 @@ prepare_system() {
 }
 
 # Copies into a payload directory, in the tree's layout, what every run
-# inside the system needs: the shared X session helpers and the 32-bit
-# Windows programs. The caller adds what else its script needs.
+# inside the system needs: the shared X session helpers and the Windows
+# programs just built. The caller adds what else its script needs.
 start_payload() {
     local payload=$1
     mkdir -p "$payload/tests/e2e" "$payload/tests/windows" "$payload/probe" "$payload/assets" "$payload/out"
