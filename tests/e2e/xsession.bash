@@ -148,8 +148,9 @@ card_alive() {
 label_x=900
 label_y=656
 
+# In the given window, the card's own unless given.
 click_label() {
-    xdotool mousemove --window "$card_window" $label_x $label_y click 1
+    xdotool mousemove --window "${1:-$card_window}" $label_x $label_y click 1
 }
 
 # Clicks on the background, a picture's path, the far corner and the pixels
@@ -228,11 +229,12 @@ wait_first_frame() {
 }
 
 # Clicks the label in the given window (the card's own unless given) and
-# expects the card to end at once, with status 0 and nothing on stderr.
+# expects the card to end within the given seconds (2 unless given), with
+# status 0 and nothing on stderr.
 label_click_ends_card() {
-    local what=$1 window=${2:-$card_window}
-    xdotool mousemove --window "$window" 900 656 click 1
-    wait_card_exit 2 || fail "$what: a click on the label did not end the card"
-    [[ $card_status -eq 0 ]] || fail "$what: the click ended the card with status $card_status"
+    local what=$1 window=${2:-$card_window} seconds=${3:-2}
+    click_label "$window"
+    wait_card_exit "$seconds" || fail "$what: the card still runs $seconds s after the click on the label"
+    [[ $card_status -eq 0 ]] || fail "$what: the click ended the card with status $card_status: $(cat "$workdir/card.err")"
     [[ ! -s "$workdir/card.err" ]] || fail "$what: stderr reads $(cat "$workdir/card.err")"
 }

@@ -18,9 +18,6 @@ start_window_manager
 start_card
 sleep 3
 card_alive || fail "the card ended by itself: $(cat "$workdir/card.err")"
-click_label
 # The leak check at exit takes a moment in this build.
-wait_card_exit 10 || fail "the card still runs ten seconds after the click on the label"
-[[ $card_status -eq 0 ]] || fail "the click ended the card with status $card_status: $(cat "$workdir/card.err")"
-[[ ! -s "$workdir/card.err" ]] || fail "the card wrote to stderr: $(cat "$workdir/card.err")"
+label_click_ends_card "sanitized card" "$card_window" 10
 echo "card_click: ok"
