@@ -60,7 +60,7 @@ cp "$workdir/first.png" "$payload/out/card.png"
 
 title=$(LC_ALL=C.UTF-8 xprop -id "$card_window" -notype _NET_WM_NAME)
 [ "$title" = "_NET_WM_NAME = \"$caption\"" ] || fail "the window's title reads: $title"
-size=$(xwininfo -id "$card_window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+size=$(client_size)
 [ "$size" = 1007x715 ] || fail "the client area is $size, not 1007x715"
 
 check_background_and_label "$workdir/first.png"
