@@ -31,7 +31,7 @@ public:
     std::unique_ptr<Picture> loadPicture(Bytes jpeg) override;
     std::optional<ClientSize> clientSize() const override { return clientSize_; }
     std::optional<FrameExtents> frame() const override { return frame_; }
-    void openWindow(const Form&) override { opened_ = true; }
+    void openWindow(const Form&) override {}
     void showWindow() override { shown_ = true; }
     Clock::time_point now() const override { return now_; }
     std::vector<RawEvent> waitForEvents(std::optional<Clock::time_point> deadline) override;
@@ -51,13 +51,11 @@ public:
     void setRunPeriods(int periods) { runPeriods_ = periods; }
     void inject(Clock::duration at, RawEvent event);
 
-    bool opened() const { return opened_; }
     bool shown() const { return shown_; }
     const std::vector<std::string>& errors() const { return errors_; }
     // Cursors asked for, in order; an empty one is the arrow.
     const std::vector<Bytes>& cursors() const { return cursors_; }
     const std::vector<DrawCall>& drawCalls() const { return drawCalls_; }
-    void clearDrawCalls() { drawCalls_.clear(); }
 
 private:
     struct Pending {
@@ -71,7 +69,6 @@ private:
     int periodsPassed_ = 0;
     Clock::time_point now_{};
     std::deque<Pending> pending_;
-    bool opened_ = false;
     bool shown_ = false;
     std::vector<std::string> errors_;
     std::vector<Bytes> cursors_;
